@@ -1,0 +1,53 @@
+find_package(Python3 3.9 REQUIRED COMPONENTS Interpreter)
+find_package(OpenSSL 3 REQUIRED)
+find_package(Threads REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(ftdi REQUIRED IMPORTED_TARGET libftdi1)
+pkg_check_modules(nfc REQUIRED IMPORTED_TARGET libnfc)
+find_path(QOR_EXPECTED_INCLUDE tl/expected.hpp REQUIRED)
+
+# The forwarding functions and the version script are made from the tables in api/.
+set(generated ${PROJECT_BINARY_DIR}/generated)
+file(GLOB_RECURSE generator_inputs CONFIGURE_DEPENDS api/*.api tools/apigen/*.py)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${generator_inputs})
+execute_process(COMMAND ${Python3_EXECUTABLE} -B ${PROJECT_SOURCE_DIR}/tools/apigen skin ${generated}
+                COMMAND_ERROR_IS_FATAL ANY)
+qor_write_settings(${generated}/base/settings.hpp)
+
+add_library(qor_includes INTERFACE)
+target_include_directories(qor_includes INTERFACE include src ${generated} ${QOR_EXPECTED_INCLUDE})
+target_compile_definitions(qor_includes INTERFACE $<$<BOOL:${QOR_TRACE}>:QOR_TRACE>)
+
+# One object library for each layer, and one for the generated skin.
+function(qor_objects name folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  if(sources)
+    add_library(qor_${name} OBJECT ${sources})
+    target_link_libraries(qor_${name} PRIVATE qor_includes)
+    set(objects ${objects} $<TARGET_OBJECTS:qor_${name}> PARENT_SCOPE)
+  endif()
+endfunction()
+
+foreach(layer base crypto link core card iso14443_4 ndef desfire apps tls)
+  qor_objects(${layer} src/${layer})
+endforeach()
+qor_objects(skin ${generated}/skin)
+target_include_directories(qor_link SYSTEM PRIVATE ${ftdi_INCLUDE_DIRS})
+
+set(dependencies OpenSSL::Crypto PkgConfig::nfc ZLIB::ZLIB Threads::Threads)
+
+add_library(qor SHARED ${objects})
+target_include_directories(qor PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>)
+target_link_libraries(qor PRIVATE ${dependencies} PkgConfig::ftdi)
+target_link_options(qor PRIVATE LINKER:--version-script=${generated}/libqor.map
+                    LINKER:-z,relro,-z,now)
+if(NOT QOR_SANITIZE)
+  target_link_options(qor PRIVATE LINKER:-z,defs)
+endif()
+set_target_properties(qor PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR}
+                      LINK_DEPENDS ${generated}/libqor.map)
+
+# The same code with its insides in reach and without libftdi1, for which tests bring a stand-in.
+add_library(qor_internal STATIC EXCLUDE_FROM_ALL ${objects})
+target_link_libraries(qor_internal PUBLIC qor_includes ${dependencies})

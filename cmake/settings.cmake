@@ -1,0 +1,13 @@
+# The values that belong to the hardware maker or the deployer. Change one when configuring:
+#   cmake --preset release -DQOR_NATIVE_VENDOR_ID=ABCD
+# The code reads QOR_SOME_NAME as qor::settings::some_name.
+include(${CMAKE_CURRENT_LIST_DIR}/setting.cmake)
+
+qor_setting(QOR_SERIAL_PREFIXES texts "QR;QS;QN"
+  "The two-letter prefixes that mark a port name as a reader's serial number")
+qor_setting(QOR_NETWORK_SERIAL_PREFIX text "QN"
+  "The serial-number prefix of the networked readers")
+qor_setting(QOR_NATIVE_VENDOR_ID text "F055"
+  "USB vendor id of the readers without an FTDI bridge: four upper-case hex digits")
+qor_setting(QOR_REVERSED_UIDS numbers ""
+  "4-byte UIDs, each read as a little-endian number, that are reported in reverse byte order")

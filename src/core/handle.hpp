@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+#include <qor/handle.h>
+
+namespace qor {
+
+// Indexed by speed_idx and br_custom.
+inline constexpr uint32_t kSpeeds[] = {1'000'000, 115'200, 250'000, 9'600,   19'200,
+                                       38'400,    57'600,  230'400, 460'800, 500'000};
+inline constexpr uint32_t kNoSpeedChosen = 10;
+
+void init_handle(QOR_HANDLE& handle);
+QOR_HANDLE* create_handle();
+void destroy_handle(QOR_HANDLE* handle);
+void assign_try_port(QOR_HANDLE& handle, std::string_view port_name);
+void set_default_handle(const QOR_HANDLE& handle);
+
+}  // namespace qor

@@ -1,0 +1,226 @@
+#include "link/ftdi.hpp"
+
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include <ftdi.h>
+
+namespace qor::ftdi {
+namespace {
+
+constexpr int kWriteTimeoutMs = 1000;
+constexpr uint8_t kLatencyMs = 2;
+constexpr size_t kMaxWaiting = 65'536;
+
+using Context = std::unique_ptr<ftdi_context, decltype(&ftdi_free)>;
+
+struct Device {
+  Context context;
+  Milliseconds read_timeout = 1000ms;
+  Bytes waiting;  // fetched from the bridge, not yet read by the caller
+
+  // libftdi1 returns as soon as the bridge has nothing more, which it says once per latency period.
+  Status fetch() {
+    Secret<512> chunk;
+    const int count = ftdi_read_data(context.get(), chunk.data(), static_cast<int>(chunk.size()));
+    if (count < 0) return fail(kIoError);
+    append(waiting, at_most(chunk, count));
+    return {};
+  }
+};
+
+struct OpenDevices {
+  std::mutex mutex;
+  std::map<Handle, std::shared_ptr<Device>> by_handle;
+  uintptr_t last = 0;
+};
+
+// Never destroyed: a host may close its readers from a destructor of its own.
+OpenDevices& open_devices() {
+  static OpenDevices& all = *new OpenDevices;
+  return all;
+}
+
+Result<std::shared_ptr<Device>> find(Handle handle) {
+  const std::lock_guard lock{open_devices().mutex};
+  const auto entry = open_devices().by_handle.find(handle);
+  if (entry == open_devices().by_handle.end()) return fail(kInvalidHandle);
+  return entry->second;
+}
+
+Status check(int result, DriverStatus failure = kIoError) {
+  if (result < 0) return fail(failure);
+  return {};
+}
+
+// The bridges that are plugged in now, and the USB context that they belong to.
+class Bus {
+ public:
+  Bus() = default;
+  Bus(const Bus&) = delete;
+  Bus& operator=(const Bus&) = delete;
+  ~Bus() { ftdi_list_free(&list_); }
+
+  Status scan() {
+    if (!context_) return fail(kInsufficientResources);
+    context_->module_detach_mode = DONT_DETACH_SIO_MODULE;
+    QOR_CHECK(check(ftdi_usb_find_all(context_.get(), &list_, 0, 0)));
+    for (const auto* node = list_; node; node = node->next) devices_.push_back(node->dev);
+    return {};
+  }
+
+  size_t size() const { return devices_.size(); }
+
+  DeviceInfo describe(size_t index) {
+    char description[64] = {};
+    char serial[64] = {};
+    // A bridge without a serial number fails at that text alone.
+    constexpr int kNoSerialNumber = -9;
+    const int result = ftdi_usb_get_strings(context_.get(), devices_[index], nullptr, 0,
+                                            description, sizeof description, serial, sizeof serial);
+    return {serial, description, result >= 0 || result == kNoSerialNumber};
+  }
+
+  Result<Handle> open(size_t index) {
+    if (index >= size()) return fail(kDeviceNotFound);
+    QOR_CHECK(check(ftdi_usb_open_dev(context_.get(), devices_[index]), kDeviceNotOpened));
+    ftdi_list_free(&list_);
+    context_->usb_write_timeout = kWriteTimeoutMs;
+    auto device = std::make_shared<Device>(Device{std::move(context_)});
+
+    const std::lock_guard lock{open_devices().mutex};
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): never dereferenced
+    const auto handle = reinterpret_cast<Handle>(++open_devices().last);
+    open_devices().by_handle.emplace(handle, std::move(device));
+    return handle;
+  }
+
+ private:
+  Context context_{ftdi_new(), ftdi_free};
+  ftdi_device_list* list_ = nullptr;
+  std::vector<libusb_device*> devices_;
+};
+
+}  // namespace
+
+Result<std::vector<DeviceInfo>> list_devices() {
+  Bus bus;
+  QOR_CHECK(bus.scan());
+  std::vector<DeviceInfo> devices;
+  for (size_t index = 0; index < bus.size(); ++index) devices.push_back(bus.describe(index));
+  return devices;
+}
+
+Result<Handle> open_index(size_t index) {
+  Bus bus;
+  QOR_CHECK(bus.scan());
+  return bus.open(index);
+}
+
+Result<Handle> open_serial(std::string_view serial) {
+  Bus bus;
+  QOR_CHECK(bus.scan());
+  for (size_t index = 0; index < bus.size(); ++index) {
+    const DeviceInfo info = bus.describe(index);
+    if (info.readable && info.serial == serial) return bus.open(index);
+  }
+  return fail(kDeviceNotFound);
+}
+
+Status close(Handle handle) {
+  QOR_TRY(device, find(handle));
+  {
+    const std::lock_guard lock{open_devices().mutex};
+    open_devices().by_handle.erase(handle);
+  }
+  return check(ftdi_usb_close(device->context.get()));
+}
+
+Status configure(Handle handle, uint32_t bits_per_second, Milliseconds read_timeout) {
+  QOR_TRY(device, find(handle));
+  ftdi_context* context = device->context.get();
+  QOR_CHECK(check(ftdi_set_bitmode(context, 0, BITMODE_RESET)));
+  // libftdi1 remembers any bit mode as bit-banging, and would then run at four times the speed.
+  QOR_CHECK(check(ftdi_disable_bitbang(context)));
+  QOR_CHECK(purge(handle));
+  QOR_CHECK(set_speed(handle, bits_per_second));
+  device->read_timeout = read_timeout;
+  QOR_CHECK(check(ftdi_set_line_property(context, BITS_8, STOP_BIT_1, NONE)));
+  QOR_CHECK(check(ftdi_setflowctrl(context, SIO_DISABLE_FLOW_CTRL)));
+  return check(ftdi_set_latency_timer(context, kLatencyMs));
+}
+
+Status set_speed(Handle handle, uint32_t bits_per_second) {
+  QOR_TRY(device, find(handle));
+  return check(ftdi_set_baudrate(device->context.get(), static_cast<int>(bits_per_second)),
+               kInvalidBaudRate);
+}
+
+Status set_read_timeout(Handle handle, Milliseconds timeout) {
+  QOR_TRY(device, find(handle));
+  device->read_timeout = timeout;
+  return {};
+}
+
+Status set_rts(Handle handle, bool asserted) {
+  QOR_TRY(device, find(handle));
+  return check(ftdi_setrts(device->context.get(), asserted ? 1 : 0));
+}
+
+Status purge(Handle handle) {
+  QOR_TRY(device, find(handle));
+  device->waiting = Bytes{};
+  return check(ftdi_tcioflush(device->context.get()));
+}
+
+Result<size_t> read(Handle handle, ByteSpan buffer) {
+  QOR_TRY(device, find(handle));
+  const Deadline deadline{device->read_timeout};
+  while (device->waiting.size() < buffer.size()) {
+    QOR_CHECK(device->fetch());
+    if (deadline.passed()) break;
+  }
+  const size_t count = copy_bytes(device->waiting, buffer);
+  device->waiting = to_bytes(ByteView{device->waiting}.subspan(count));
+  return count;
+}
+
+Result<size_t> write(Handle handle, ByteView bytes) {
+  QOR_TRY(device, find(handle));
+  const int count =
+      ftdi_write_data(device->context.get(), bytes.data(), static_cast<int>(bytes.size()));
+  QOR_CHECK(check(count));
+  return static_cast<size_t>(count);
+}
+
+Result<uint32_t> available(Handle handle) {
+  QOR_TRY(device, find(handle));
+  if (device->waiting.size() < kMaxWaiting) QOR_CHECK(device->fetch());
+  return static_cast<uint32_t>(device->waiting.size());
+}
+
+Result<bool> rts_inverted(Handle handle) {
+  QOR_TRY(device, find(handle));
+  ftdi_context* context = device->context.get();
+  int inverted = 0;
+  QOR_CHECK(check(ftdi_read_eeprom(context), kEepromReadFailed));
+  QOR_CHECK(check(ftdi_eeprom_decode(context, 0), kEepromReadFailed));
+  QOR_CHECK(check(ftdi_get_eeprom_value(context, INVERT, &inverted), kEepromReadFailed));
+  return (inverted & INVERT_RTS) != 0;
+}
+
+Result<LineErrors> take_line_errors(Handle handle) {
+  QOR_TRY(device, find(handle));
+  unsigned short status = 0;  // the high byte is a 16550's line status register
+  QOR_CHECK(check(ftdi_poll_modem_status(device->context.get(), &status)));
+  return LineErrors{.line_break = (status & 0x1000) != 0, .framing = (status & 0x0800) != 0};
+}
+
+Result<Version> driver_version(Handle handle) {
+  QOR_CHECK(find(handle));
+  const ftdi_version_info version = ftdi_get_library_version();
+  return Version{low_byte(version.major), low_byte(version.minor), low_byte(version.micro)};
+}
+
+}  // namespace qor::ftdi

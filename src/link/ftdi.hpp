@@ -1,0 +1,68 @@
+// FTDI bridges, driven directly over USB through libftdi1. The calls and status numbers are those
+// that the C API promises (FTDI's D2XX), so the Results here hold driver statuses, not QOR_ ones.
+// Nothing starts before the first call, and a device that the kernel's driver holds is left to it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/bytes.hpp"
+#include "base/clock.hpp"
+#include "base/result.hpp"
+
+namespace qor::ftdi {
+
+enum DriverStatus : uint32_t {
+  kInvalidHandle = 1,
+  kDeviceNotFound = 2,
+  kDeviceNotOpened = 3,
+  kIoError = 4,
+  kInsufficientResources = 5,
+  kInvalidBaudRate = 7,
+  kEepromReadFailed = 11,
+};
+
+// A number that is never used twice, not an address: a stale one is refused, never followed.
+using Handle = void*;
+
+struct DeviceInfo {
+  std::string serial;
+  std::string description;
+  bool readable = false;  // false when the device would not tell its texts
+};
+
+Result<std::vector<DeviceInfo>> list_devices();
+Result<Handle> open_index(size_t index);
+Result<Handle> open_serial(std::string_view serial);
+Status close(Handle handle);
+
+// Leaves bit-bang modes, purges, and sets the speed, 8N1 without flow control, the time-outs and a
+// latency of 2 ms.
+Status configure(Handle handle, uint32_t bits_per_second, Milliseconds read_timeout);
+Status set_speed(Handle handle, uint32_t bits_per_second);
+Status set_read_timeout(Handle handle, Milliseconds timeout);
+Status set_rts(Handle handle, bool asserted);
+Status purge(Handle handle);
+
+// Both give the number of bytes moved, which is short when time ran out.
+Result<size_t> read(Handle handle, ByteSpan buffer);
+Result<size_t> write(Handle handle, ByteView bytes);
+Result<uint32_t> available(Handle handle);
+
+// Whether the EEPROM inverts RTS.
+Result<bool> rts_inverted(Handle handle);
+
+struct LineErrors {
+  bool line_break;
+  bool framing;
+};
+Result<LineErrors> take_line_errors(Handle handle);
+
+struct Version {
+  uint8_t major;
+  uint8_t minor;
+  uint8_t build;
+};
+Result<Version> driver_version(Handle handle);
+
+}  // namespace qor::ftdi

@@ -1,0 +1,49 @@
+// virtual-reader CARD PROGRAM [ARGUMENT...]
+// Runs a program against a virtual reader on a pseudo-terminal. The program gets the port name and
+// the open argument before its own arguments, and its exit status is ours.
+#include <cstdio>
+#include <map>
+#include <memory>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "support/firmware.hpp"
+#include "support/server.hpp"
+
+namespace {
+
+using namespace qor::test;
+
+const std::map<std::string, std::unique_ptr<Card> (*)()> kCards = {
+    {"plain", [] { return std::make_unique<Card>(); }},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3 || !kCards.contains(argv[1])) {
+    std::fprintf(stderr, "usage: virtual-reader CARD PROGRAM [ARGUMENT...]\ncards:");
+    for (const auto& entry : kCards) std::fprintf(stderr, " %s", entry.first.c_str());
+    std::fprintf(stderr, "\n");
+    return 2;
+  }
+  const auto card = kCards.at(argv[1])();
+  Firmware firmware;
+  firmware.present(*card);
+  const Server server{firmware, Server::Link::Pty};
+
+  std::string port = server.port_name();
+  std::string open_argument = kNoReset;
+  std::vector<char*> arguments{argv[2], port.data(), open_argument.data()};
+  arguments.insert(arguments.end(), argv + 3, argv + argc + 1);
+  pid_t child = 0;
+  int status = 0;
+  if (posix_spawnp(&child, argv[2], nullptr, nullptr, arguments.data(), environ) != 0 ||
+      waitpid(child, &status, 0) != child) {
+    std::fprintf(stderr, "cannot run %s\n", argv[2]);
+    return 127;
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
