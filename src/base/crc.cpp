@@ -1,0 +1,28 @@
+#include "base/crc.hpp"
+
+#include <limits>
+
+namespace qor {
+namespace {
+
+template <class T>
+T crc(ByteView data, uint32_t polynomial) {
+  constexpr int kWidth = std::numeric_limits<T>::digits;
+  uint32_t remainder = std::numeric_limits<T>::max();
+  for (const uint32_t byte : data) {
+    remainder ^= byte << (kWidth - 8);
+    for (int bit = 0; bit < 8; ++bit) {
+      remainder <<= 1;
+      if (remainder >> kWidth != 0) remainder = static_cast<T>(remainder ^ polynomial);
+    }
+  }
+  return static_cast<T>(remainder);
+}
+
+}  // namespace
+
+uint8_t crc8(ByteView data) { return crc<uint8_t>(data, 0x31); }
+
+uint16_t crc16(ByteView data) { return crc<uint16_t>(data, 0x1021); }
+
+}  // namespace qor
