@@ -1,0 +1,56 @@
+#include "crypto/hash.hpp"
+
+#include "crypto/backend.hpp"
+
+namespace qor::crypto {
+namespace {
+
+OpaqueHandle new_context() {
+  return {required(EVP_MD_CTX_new()),
+          [](void* context) { EVP_MD_CTX_free(static_cast<EVP_MD_CTX*>(context)); }};
+}
+
+EVP_MD_CTX* native(const OpaqueHandle& context) { return static_cast<EVP_MD_CTX*>(context.get()); }
+
+}  // namespace
+
+const EVP_MD* backend_digest(Hash algorithm) {
+  static const auto digests = [] {
+    constexpr std::array<const char*, kHashCount> kNames{
+        "SHA1", "SHA256", "SHA384", "SHA512", "SHA224", "SHA512-224", "SHA512-256", "MD5"};
+    const ErrorScope errors;
+    std::array<const EVP_MD*, kHashCount> fetched{};
+    for (size_t i = 0; i < kHashCount; ++i) fetched[i] = EVP_MD_fetch(nullptr, kNames[i], nullptr);
+    return fetched;
+  }();
+  return required(digests[static_cast<size_t>(algorithm)]);
+}
+
+Bytes hash(Hash algorithm, ByteView data) {
+  Bytes digest(digest_size(algorithm));
+  require(EVP_Digest(data.data(), data.size(), digest.data(), nullptr, backend_digest(algorithm),
+                     nullptr));
+  return digest;
+}
+
+Hasher::Hasher(Hash algorithm) : algorithm_(algorithm), context_(new_context()) {
+  require(EVP_DigestInit_ex2(native(context_), backend_digest(algorithm), nullptr));
+}
+
+Hasher::Hasher(const Hasher& other) : algorithm_(other.algorithm_), context_(new_context()) {
+  require(EVP_MD_CTX_copy_ex(native(context_), native(other.context_)));
+}
+
+Hasher& Hasher::update(ByteView data) {
+  require(EVP_DigestUpdate(native(context_), data.data(), data.size()));
+  return *this;
+}
+
+Bytes Hasher::digest() const {
+  const Hasher last = *this;
+  Bytes digest(digest_size(algorithm_));
+  require(EVP_DigestFinal_ex(native(last.context_), digest.data(), nullptr));
+  return digest;
+}
+
+}  // namespace qor::crypto
