@@ -85,6 +85,11 @@ bool store(To& to, const From& from) {
   return true;
 }
 
+template <class To, class From>
+bool store(To& to, const std::optional<From>& from) {
+  return !from || store(to, *from);
+}
+
 template <class Pointer, class From>
 Pointer to_heap(const From& from) {
   return reinterpret_cast<Pointer>(heap_copy(from));

@@ -124,14 +124,24 @@ def parse_set(statement):
     return name, {row[0]: dict(zip(columns, row)) for row in rows}
 
 
+def joined(row, sets):
+    """A column called @SET picks a row of that set, and brings in its columns."""
+    for name, pick in [(column[1:], cell) for column, cell in row.items() if column[0] == "@"]:
+        if pick not in sets.get(name, {}):
+            raise TableError(f"there is no row '{pick}' in a set '{name}'")
+        row = joined(sets[name][pick], sets) | row
+    return row
+
+
 def loop_rows(line, sets):
-    match = re.fullmatch(r"for (\w+) in (\w+)(?: (only|except) (.+))?", line)
+    match = re.fullmatch(r"for (\w+) in (\w+)(?: (only|except)( .*))?", line)
     if not match or match[2] not in sets:
         raise TableError(f"cannot read '{line}', or there is no such set")
     variable, rows, listed = match[1], sets[match[2]], (match[4] or "").split()
     if set(listed) - set(rows):
         raise TableError(f"'{line}' names a row that the set lacks")
-    return [(variable, row) for key, row in rows.items() if (key in listed) == (match[3] == "only")]
+    return [{variable: joined(row, sets)} for key, row in rows.items()
+            if (key in listed) == (match[3] == "only")]
 
 
 def substitute(text, rows):
@@ -149,11 +159,14 @@ def parse_operation(statement, sets):
     def words(attribute):
         return [line.split()[1:] for line in statement.lines if line.startswith(attribute + " ")]
 
-    loops = [loop_rows(line, sets) for line in statement.lines if line.startswith("for ")]
+    variants = [{}]
+    for loop in (line for line in statement.lines if line.startswith("for ")):
+        variants = [rows | row for rows in variants
+                    for row in loop_rows(substitute(loop, rows), sets)]
     functions = [
         parse_function(statement.keyword, substitute(statement.text, rows),
                        [substitute(line, rows).strip() for line in statement.lines])
-        for rows in map(dict, itertools.product(*loops))
+        for rows in variants
     ]
     irregular = dict(words("rename")) | {name: "" for names in words("skip") for name in names}
     for function in functions:
@@ -184,12 +197,30 @@ def add_statement(table, statement, sets):
             table.items.append(Data(statement.doc, declaration, name))
     elif keyword in ("op", "fn"):
         table.items.append(parse_operation(statement, sets))
-    elif keyword != "set":
+    elif keyword not in ("set", "let"):
         raise TableError(f"unknown statement '{keyword}'")
+
+
+def expand_lets(statements):
+    texts = {}
+    for statement in (s for s in statements if s.keyword == "let"):
+        name, _, text = statement.text.partition(" = ")
+        if texts.setdefault(name, text) is not text:
+            raise TableError(f"{statement.place}: there is already a text '{name}'")
+
+    def expand(text, place):
+        if unknown := set(re.findall(r"\$(\w+)", text)) - set(texts):
+            raise TableError(f"{place}: no 'let' for {', '.join(unknown)}")
+        return re.sub(r"\$(\w+)", lambda match: expand(texts[match[1]], place), text)
+
+    for statement in (s for s in statements if s.keyword != "%{"):
+        statement.text = expand(statement.text, statement.place)
+        statement.lines = [expand(line, statement.place) for line in statement.lines]
 
 
 def read_tables(folder):
     files = {path: read_statements(path) for path in sorted(folder.rglob("*.api"))}
+    expand_lets(list(itertools.chain(*files.values())))
     sets = {}
     for statement in itertools.chain(*files.values()):
         if statement.keyword == "set":
