@@ -31,6 +31,11 @@ Bytes cmac(const BlockCipher& cipher, ByteView data) {
 }
 
 Result<Bytes> cmac_chained(const BlockCipher& cipher, ByteView data, ByteSpan iv) {
+  return cmac_chained(cipher, cmac_subkeys(cipher), data, iv);
+}
+
+Result<Bytes> cmac_chained(const BlockCipher& cipher, const CmacSubkeys& subkeys, ByteView data,
+                           ByteSpan iv) {
   const size_t block = cipher.block_size();
   if (iv.size() != block) return fail(QOR_PARAMETERS_ERROR);
 
@@ -40,7 +45,6 @@ Result<Bytes> cmac_chained(const BlockCipher& cipher, ByteView data, ByteSpan iv
     message.resize((data.size() / block + 1) * block);
     message[data.size()] = 0x80;
   }
-  const CmacSubkeys subkeys = cmac_subkeys(cipher);
   const Bytes& subkey = padded ? subkeys.k2 : subkeys.k1;
   for (size_t i = 0; i < block; ++i) message[message.size() - block + i] ^= subkey[i];
 

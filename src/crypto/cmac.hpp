@@ -18,5 +18,8 @@ Bytes cmac(const BlockCipher& cipher, ByteView data);
 // Starts from `iv` in place of zeros and leaves the MAC there, as a DESFire EV1 session does.
 // QOR_PARAMETERS_ERROR unless `iv` is one block.
 Result<Bytes> cmac_chained(const BlockCipher& cipher, ByteView data, ByteSpan iv);
+// The same, for a caller that keeps the cipher's subkeys.
+Result<Bytes> cmac_chained(const BlockCipher& cipher, const CmacSubkeys& subkeys, ByteView data,
+                           ByteSpan iv);
 
 }  // namespace qor::crypto

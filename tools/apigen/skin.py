@@ -61,6 +61,7 @@ def delivery(function):
 def forwarders(function):
     def leave(name, status):
         default = status if function.returns == "QOR_STATUS" else function.failure
+        default = function.null.get("*", default)
         return "return;" if function.returns == "void" else \
             f"return {function.null.get(name, default)};"
 
