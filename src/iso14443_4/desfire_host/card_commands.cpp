@@ -47,7 +47,8 @@ Status format_card(Reader& reader, Tag& tag) {
 
 Status set_configuration(Reader& reader, Tag& tag, bool disable_format, bool enable_random_uid) {
   const auto header = ByteWriter{}.u8(kSetConfiguration).u8(0x00);
-  const auto command = ByteWriter{header}.u8((disable_format ? 1 : 0) | (enable_random_uid ? 2 : 0));
+  const auto command =
+      ByteWriter{header}.u8((disable_format ? 1 : 0) | (enable_random_uid ? 2 : 0));
   QOR_TRY(reply, send_command(reader, tag, command, header.size(),
                               QOR_DESFIRE_ENCIPHERED | QOR_DESFIRE_ENCIPHER_COMMAND));
   if (reply.data.size() < kCmacSize) return fail(QOR_COMMAND_FAILED);
@@ -76,7 +77,8 @@ Result<size_t> desfire_write_data(Reader& reader, Tag& tag, Write command, uint8
       ByteWriter{}.u8(static_cast<uint8_t>(command)).u8(file_no).le24(offset).le24(data.size());
   const Settings settings = static_cast<Settings>(comm_mode) | QOR_DESFIRE_CMAC_COMMAND |
                             QOR_DESFIRE_MAC_COMMAND | QOR_DESFIRE_ENCIPHER_COMMAND;
-  QOR_TRY(reply, send_command(reader, tag, ByteWriter{header}.bytes(data), header.size(), settings));
+  QOR_TRY(reply,
+          send_command(reader, tag, ByteWriter{header}.bytes(data), header.size(), settings));
   QOR_CHECK(accept_reply(tag, reply));
   return data.size();
 }

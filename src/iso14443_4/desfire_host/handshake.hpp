@@ -11,7 +11,8 @@ class Handshake {
  public:
   Handshake(Key key, Scheme scheme) : key_(std::move(key)), scheme_(scheme) {}
 
-  // From ek(RndB) to ek(RndA || RndB'). `malformed` is the status for a challenge of the wrong size.
+  // From ek(RndB) to ek(RndA || RndB'). `malformed` is the status for a challenge of the wrong
+  // size.
   Result<Bytes> respond(ByteView challenge, QOR_STATUS malformed);
 
   // Whether `proof` starts with ek(RndA'), which shows that the card has the key too.

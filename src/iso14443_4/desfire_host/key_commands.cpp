@@ -38,7 +38,8 @@ Status expect_status(const Reply& reply, uint8_t wanted, QOR_STATUS on_authentic
 Result<Bytes> request_challenge(Reader& reader, uint8_t command, uint8_t key_no) {
   const auto answer = exchange_on_channel(reader, ByteArray<2>{command, key_no}, kBlockTimeout);
   trace_challenge(command, answer);
-  QOR_TRY(reply, answer.and_then(decode_reply));
+  QOR_CHECK(answer);
+  QOR_TRY(reply, decode_reply(*answer));
   QOR_CHECK(expect_status(reply, kAdditionalFrame, kChallengeRefused));
   return std::move(reply.data);
 }
@@ -112,9 +113,9 @@ Status change_key(Reader& reader, Tag& tag, uint8_t key_no, const Key& new_key,
 
   const bool own_key = (tag.authenticated_key_no & kKeyNumberMask) == (key_no & kKeyNumberMask);
   const Bytes command = change_key_command(tag, key_no, own_key, new_key, old_key);
-  QOR_TRY(reply, send_command(reader, tag, command, kChangeKeyHeaderSize,
-                              QOR_DESFIRE_ENCIPHERED | QOR_DESFIRE_ENCIPHER_COMMAND |
-                                  QOR_DESFIRE_NO_CRC));
+  QOR_TRY(reply,
+          send_command(reader, tag, command, kChangeKeyHeaderSize,
+                       QOR_DESFIRE_ENCIPHERED | QOR_DESFIRE_ENCIPHER_COMMAND | QOR_DESFIRE_NO_CRC));
   const Status status = status_of(accept_reply(tag, reply));
   if (own_key) end_session(tag);
   return status;

@@ -107,11 +107,16 @@ using BodyDecoder = Status (*)(ByteReader& fields, uint8_t options, LightFileSet
 
 BodyDecoder body_decoder(uint8_t type) {
   switch (type) {
-    case kStandard: return decode_standard_file;
-    case kValue: return decode_value_file;
-    case kCyclicRecord: return decode_record_file;
-    case kTransactionMac: return decode_transaction_mac_file;
-    default: return nullptr;
+    case kStandard:
+      return decode_standard_file;
+    case kValue:
+      return decode_value_file;
+    case kCyclicRecord:
+      return decode_record_file;
+    case kTransactionMac:
+      return decode_transaction_mac_file;
+    default:
+      return nullptr;
   }
 }
 

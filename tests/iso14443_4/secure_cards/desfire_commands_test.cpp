@@ -1,0 +1,276 @@
+#include <cerrno>
+
+#include <qor/lowlevel/desfire_host_commands.h>
+
+#include "crypto/random.hpp"
+#include "desfire_objects.hpp"
+#include "iso14443_4/blocks.hpp"
+#include "support/cards/native_desfire.hpp"
+#include "support/fixtures.hpp"
+
+namespace qor::test {
+namespace {
+
+constexpr mifare_desfire_aid kAid{{0x56, 0x34, 0x12}};
+
+class DesfireHost : public FirmwareTest {
+ protected:
+  DesfireHost() {
+    firmware.present(card);
+    Reader reader{*handle};
+    EXPECT_TRUE(start_block_channel(reader));
+  }
+
+  // errno after a call that must give -1.
+  static int error_of(const std::function<int()>& call) {
+    errno = 0;
+    EXPECT_EQ(call(), -1);
+    return errno;
+  }
+
+  NativeDesfire card;
+  const OwnedTag owned_tag{mifare_desfire_tag_new()};
+  mifare_desfire_tag* const tag = owned_tag.get();
+  const OwnedKey factory_key{mifare_desfire_des_key_new(Data(8).data())};
+};
+
+struct Cipher {
+  const char* name;
+  mifare_desfire_key* (*make_key)(const uint8_t*);
+  size_t key_size;
+  decltype(&mifare_desfire_authenticate) authenticate;
+  decltype(&mifare_desfire_create_application) create_application;
+  uint8_t command;
+};
+
+const Cipher kCiphers[] = {
+    {"Des", mifare_desfire_des_key_new_with_version, 8, mifare_desfire_authenticate,
+     mifare_desfire_create_application, 0x0A},
+    {"Des2K", mifare_desfire_3des_key_new_with_version, 16, mifare_desfire_authenticate,
+     mifare_desfire_create_application, 0x0A},
+    {"Des2KIso", mifare_desfire_3des_key_new_with_version, 16, mifare_desfire_authenticate_iso,
+     mifare_desfire_create_application, 0x1A},
+    {"Des3K", mifare_desfire_3k3des_key_new_with_version, 24, mifare_desfire_authenticate,
+     mifare_desfire_create_application_3k3des, 0x1A},
+    {"Aes", mifare_desfire_aes_key_new, 16, mifare_desfire_authenticate,
+     mifare_desfire_create_application_aes, 0xAA},
+};
+
+class EachCipher : public DesfireHost, public ::testing::WithParamInterface<Cipher> {
+ protected:
+  EachCipher() { card.master_key() = on_card(0x10); }
+
+  // Key number `seed`, as the host and as the card hold it.
+  OwnedKey key(uint8_t seed) const {
+    return OwnedKey{cipher.make_key(counting(cipher.key_size, seed).data())};
+  }
+  NativeDesfire::Key on_card(uint8_t seed) const {
+    const Data value = counting(cipher.key_size, seed);
+    return {value.size() == 8 ? value + value : value, cipher.command == 0xAA};
+  }
+
+  int authenticate(uint8_t seed = 0x10, uint8_t key_no = 0) {
+    return cipher.authenticate(tag, key_no, key(seed).get());
+  }
+
+  // With keys 0x20 and 0x40, and a session with the first.
+  void enter_application() {
+    ASSERT_EQ(authenticate(), 0);
+    ASSERT_EQ(cipher.create_application(tag, &kAid, 0x0F, 2), 0);
+    EXPECT_EQ(card.applications.at(0x123456).keys[1].aes, on_card(0).aes);
+    EXPECT_EQ(card.applications.at(0x123456).keys[1].value.size(), on_card(0).value.size());
+    card.applications[0x123456].keys = {on_card(0x20), on_card(0x40)};
+    ASSERT_EQ(mifare_desfire_select_application(tag, &kAid), 0);
+    EXPECT_EQ(tag->session_key, nullptr);
+    ASSERT_EQ(authenticate(0x20), 0);
+  }
+
+  const Cipher& cipher = GetParam();
+};
+
+INSTANTIATE_TEST_SUITE_P(DesfireHost, EachCipher, ::testing::ValuesIn(kCiphers),
+                         [](const auto& row) { return row.param.name; });
+
+TEST_P(EachCipher, ASessionStaysInStepWithTheCard) {
+  ASSERT_EQ(authenticate(), 0);
+  EXPECT_EQ(card.frames[0], (Data{cipher.command, 0}));
+
+  uint8_t settings = 0, max_keys = 0, version = 0, uid[8] = {};
+  card.master_key().aes_version = 0x42;
+  EXPECT_EQ(mifare_desfire_get_key_settings(tag, &settings, &max_keys), 0);
+  EXPECT_EQ(mifare_desfire_get_card_uid(tag, uid), 0);
+  EXPECT_EQ(mifare_desfire_get_key_version(tag, 0, &version), 0);
+  EXPECT_EQ(hex(Data{settings, max_keys, version}), "0F 01 42");
+  EXPECT_EQ(copy(uid), card.uid + Data{0});
+
+  EXPECT_EQ(mifare_desfire_set_configuration(tag, false, true), cipher.command == 0x0A ? -1 : 0);
+  EXPECT_EQ(card.configuration, 0x02);
+  EXPECT_EQ(mifare_desfire_format_picc(tag), 0);
+  EXPECT_EQ(tag->session_key, nullptr);
+}
+
+TEST_P(EachCipher, WritesInEveryModeAndInSeveralFrames) {
+  enter_application();
+  for (const uint8_t mode : Data{QOR_DESFIRE_PLAIN, QOR_DESFIRE_MACED, QOR_DESFIRE_ENCIPHERED}) {
+    ASSERT_EQ(mifare_desfire_create_std_data_file(tag, mode, mode, 0x0000, 1100), 0);
+    for (const int size : {1, 8, 12, 47, 48, 1024}) {
+      const Data data = counting(size, low_byte(size));
+      ASSERT_EQ(mifare_desfire_write_data_ex(tag, mode, 3, size, data.data(), mode), size);
+      EXPECT_EQ(slice(card.applications[0x123456].files[mode].contents, 3, size), data);
+    }
+  }
+  for (const Data& frame : card.frames) EXPECT_LE(frame.size(), 55U);
+}
+
+TEST_P(EachCipher, ChangesAnotherKeyAndThenItsOwn) {
+  enter_application();
+  EXPECT_EQ(mifare_desfire_change_key(tag, 1, key(0x60).get(), key(0x40).get()), 0);
+  EXPECT_EQ(mifare_desfire_change_key(tag, 0, key(0x80).get(), key(0x20).get()), 0);
+  EXPECT_EQ(tag->session_key, nullptr);
+  EXPECT_EQ(card.applications[0x123456].keys[0].value, on_card(0x80).value);
+  ASSERT_EQ(authenticate(0x60, 1), 0);
+  EXPECT_EQ(mifare_desfire_change_key(tag, 0, key(0xA0).get(), key(0x20).get()), 0x1E);
+}
+
+TEST_P(EachCipher, TheMasterKeyChangesItsType) {
+  card.master_key() = {};
+  ASSERT_EQ(mifare_desfire_authenticate(tag, 0, factory_key.get()), 0);
+  ASSERT_EQ(mifare_desfire_change_key(tag, 0, key(0x10).get(), nullptr), 0);
+  EXPECT_EQ(tag->session_key, nullptr);
+  ASSERT_EQ(authenticate(), 0);
+
+  const OwnedKey aes{mifare_desfire_aes_key_new_with_version(counting(16).data(), 0x42)};
+  ASSERT_EQ(mifare_desfire_change_key(tag, 0, aes.get(), nullptr), 0);
+  EXPECT_EQ(mifare_desfire_get_key_settings(tag, nullptr, nullptr), 0);
+  EXPECT_EQ(card.master_key().aes_version, 0x42);
+  EXPECT_EQ(mifare_desfire_authenticate_aes(tag, 0, aes.get()), 0);
+}
+
+TEST_P(EachCipher, AuthenticationTakesNothingOnTrust) {
+  EXPECT_EQ(authenticate(0x30), 1001);
+  EXPECT_EQ(authenticate(0x10, 5), 0x40);
+
+  const std::function<void(Data&)> faults[] = {
+      [](Data& answer) { answer.pop_back(); },
+      [](Data& answer) { answer = {0x00}; },
+      [](Data& answer) {
+        answer = answer[0] == 0xAF ? answer + Data(200) : Data{0x00, 0x00};
+      },
+  };
+  for (const uint8_t step : Data{0xAF, 0x00}) {
+    for (const auto& fault : faults) {
+      card.tamper = [&](Data& answer) { answer[0] == step ? fault(answer) : void(); };
+      EXPECT_EQ(error_of([&] { return authenticate(); }), EINVAL);
+      EXPECT_EQ(tag->session_key, nullptr);
+    }
+  }
+  card.tamper = [](Data& answer) {
+    if (answer[0] == 0x00) answer.back() ^= 0x01;
+  };
+  EXPECT_EQ(authenticate(), -1);
+  EXPECT_EQ(tag->authenticated_key_no, QOR_DESFIRE_NO_KEY);
+}
+
+TEST_P(EachCipher, ChangedAnswersAreRefused) {
+  uint8_t uid[8] = {}, settings = 0;
+  std::vector<std::function<int()>> calls{[&] { return mifare_desfire_get_card_uid(tag, uid); }};
+  if (cipher.command != 0x0A) {
+    calls.emplace_back([&] { return mifare_desfire_get_key_settings(tag, &settings, nullptr); });
+  }
+  const std::function<void(Data&)> faults[] = {
+      [](Data& answer) { answer[1] ^= 0x01; },
+      [](Data& answer) { answer.back() ^= 0x80; },
+      [](Data& answer) { answer.resize(240); },
+  };
+  for (const auto& call : calls) {
+    for (const auto& fault : faults) {
+      card.tamper = nullptr;
+      tag->last_host_error = 0;
+      ASSERT_EQ(authenticate(), 0);
+      card.tamper = fault;
+      EXPECT_EQ(error_of(call), EINVAL);
+      EXPECT_EQ(tag->last_host_error, QOR_DESFIRE_CRYPTO_ERROR);
+    }
+    card.tamper = [](Data& answer) { answer.resize(5); };
+    EXPECT_EQ(call(), -1);
+  }
+  EXPECT_EQ(copy(uid) + Data{settings}, Data(9));
+}
+
+TEST_F(DesfireHost, NoncesComeFromTheSecureGenerator) {
+  {
+    const crypto::InjectedRandom nonce{counting(8, 0xA0)};
+    ASSERT_EQ(mifare_desfire_authenticate(tag, 0, factory_key.get()), 0);
+  }
+  EXPECT_EQ(CardCipher::des(Data(8)).recover(slice(card.frames[1], 1, 8)), counting(8, 0xA0));
+  ASSERT_EQ(mifare_desfire_authenticate(tag, 0, factory_key.get()), 0);
+  ASSERT_EQ(mifare_desfire_authenticate(tag, 0, factory_key.get()), 0);
+  EXPECT_NE(card.frames[3], card.frames[5]);
+}
+
+TEST_F(DesfireHost, CommandLayouts) {
+  const Data name = bytes("D2 76 00");
+  card.tamper = [](Data& answer) { answer = {0x00}; };
+  const auto sent = [&](int result) {
+    EXPECT_GE(result, 0);
+    return hex(card.frames.back());
+  };
+  EXPECT_EQ(sent(mifare_desfire_create_application_iso(tag, &kAid, 0x0B, 2, 0, 0xE110, nullptr, 0)),
+            "CA 56 34 12 0B 02 10 E1");
+  EXPECT_EQ(sent(mifare_desfire_create_application_aes_iso(tag, &kAid, 9, 2, 1, 1, name.data(), 3)),
+            "CA 56 34 12 09 A2 01 00 D2 76 00");
+  EXPECT_EQ(sent(mifare_desfire_create_application_3k3des_iso(tag, &kAid, 9, 2, 1, 1, nullptr, 0)),
+            "CA 56 34 12 09 62 01 00");
+  EXPECT_EQ(sent(mifare_desfire_create_backup_data_file(tag, 4, 3, 0x1234, 0x010203)),
+            "CB 04 03 34 12 03 02 01");
+  EXPECT_EQ(sent(mifare_desfire_create_std_data_file_iso(tag, 4, 1, 0x1234, 512, 0xE104)),
+            "CD 04 04 E1 01 34 12 00 02 00");
+  EXPECT_EQ(sent(mifare_desfire_write_record(tag, 4, 0x0102, 3, name.data())),
+            "3B 04 02 01 00 03 00 00 D2 76 00");
+  EXPECT_EQ(sent(mifare_desfire_select_application(tag, nullptr)), "5A 00 00 00");
+}
+
+TEST_F(DesfireHost, RefusalsAndFailedExchanges) {
+  uint8_t value = 7;
+  const OwnedKey aes{mifare_desfire_aes_key_new(Data(16).data())};
+  EXPECT_EQ(mifare_desfire_authenticate(tag, 0, aes.get()), 1000);
+  EXPECT_EQ(mifare_desfire_select_application(tag, &kAid), 0xA0);
+  EXPECT_EQ(tag->selected_application, 0U);
+  EXPECT_EQ(mifare_desfire_write_data(tag, 1, 0, 100, Data(100).data()), 0xF0);
+
+  card.tamper = [](Data& answer) { answer = {0x9D}; };
+  EXPECT_EQ(mifare_desfire_get_key_settings(tag, &value, &value), 0x9D);
+  card.tamper = [](Data& answer) { answer = {0x00}; };
+  EXPECT_EQ(error_of([&] { return mifare_desfire_get_key_settings(tag, &value, &value); }), EINVAL);
+  EXPECT_EQ(error_of([&] { return mifare_desfire_get_key_version(tag, 0, &value); }), EINVAL);
+  EXPECT_EQ(mifare_desfire_write_data(tag, 1, 0, 100, Data(100).data()), -1);
+  EXPECT_EQ(value, 7);
+
+  firmware.remove_card();
+  EXPECT_EQ(error_of([&] { return mifare_desfire_format_picc(tag); }), 0);
+  EXPECT_EQ(mifare_desfire_authenticate(tag, 0, aes.get()), QOR_NO_CARD);
+}
+
+TEST_F(DesfireHost, WhatCannotWorkSendsNothing) {
+  const Data data(1025);
+  int32_t value = 0;
+  EXPECT_EQ(error_of([&] { return mifare_desfire_change_key(tag, 0, factory_key.get(), nullptr); }),
+            EINVAL);
+  EXPECT_EQ(card.frames.size(), 0U);
+
+  ASSERT_EQ(mifare_desfire_authenticate(tag, 0, factory_key.get()), 0);
+  EXPECT_EQ(mifare_desfire_write_data_ex(tag, 1, 0, data.size(), data.data(), 0), 158);
+  EXPECT_EQ(error_of([&] { return mifare_desfire_write_data(tag, 1, 0, 1, data.data()); }), EINVAL);
+  EXPECT_EQ(error_of([&] { return mifare_desfire_get_card_uid(tag, nullptr); }), EINVAL);
+  EXPECT_EQ(error_of([&] {
+              return mifare_desfire_create_application_iso(tag, &kAid, 0, 1, 0, 0, data.data(), 17);
+            }),
+            EINVAL);
+  EXPECT_EQ(error_of([&] { return mifare_desfire_commit_transaction(tag); }), ENXIO);
+  EXPECT_EQ(error_of([&] { return mifare_desfire_get_value(tag, 1, &value); }), ENXIO);
+  EXPECT_EQ(error_of([&] { return mifare_desfire_get_value(tag, 1, nullptr); }), EINVAL);
+  EXPECT_EQ(card.frames.size(), 2U);
+}
+
+}  // namespace
+}  // namespace qor::test
