@@ -10,8 +10,12 @@
 #include <qor/card_events.h>
 #include <qor/card_id.h>
 #include <qor/card_type.h>
+#include <qor/crypto.h>
 #include <qor/handle.h>
 #include <qor/identity.h>
+#include <qor/master_list.h>
+#include <qor/security_object.h>
 #include <qor/status.h>
+#include <qor/x509.h>
 
 #endif

@@ -1,5 +1,6 @@
 #include "crypto/curve.hpp"
 
+#include <openssl/ec.h>
 #include <openssl/objects.h>
 
 namespace qor::crypto {
@@ -28,6 +29,13 @@ std::optional<Curve> curve_from_oid(ByteView oid) {
 
 const char* backend_curve_name(Curve curve) {
   return OBJ_nid2sn(kIdentifiers[static_cast<size_t>(curve)]);
+}
+
+std::optional<Curve> curve_from_backend_name(const char* name) {
+  const int nist = EC_curve_nist2nid(name);
+  const int identifier = nist != NID_undef ? nist : OBJ_sn2nid(name);
+  const auto index = std::ranges::find(kIdentifiers, identifier) - kIdentifiers.begin();
+  return curve_from_number(static_cast<uint32_t>(index));
 }
 
 }  // namespace qor::crypto

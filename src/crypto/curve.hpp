@@ -57,5 +57,7 @@ std::optional<Curve> curve_from_oid(ByteView oid);
 
 // The name that libcrypto knows the curve by.
 const char* backend_curve_name(Curve curve);
+// That name, or the one that NIST gives the curve.
+std::optional<Curve> curve_from_backend_name(const char* name);
 
 }  // namespace qor::crypto
