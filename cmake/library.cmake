@@ -5,6 +5,7 @@ find_package(ZLIB REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(ftdi REQUIRED IMPORTED_TARGET libftdi1)
 pkg_check_modules(nfc REQUIRED IMPORTED_TARGET libnfc)
+pkg_check_modules(stb REQUIRED IMPORTED_TARGET stb)
 find_path(QOR_EXPECTED_INCLUDE tl/expected.hpp REQUIRED)
 
 # The forwarding functions and the version script are made from the tables in api/.
@@ -35,7 +36,7 @@ endforeach()
 qor_objects(skin ${generated}/skin)
 target_include_directories(qor_link SYSTEM PRIVATE ${ftdi_INCLUDE_DIRS})
 
-set(dependencies OpenSSL::Crypto PkgConfig::nfc ZLIB::ZLIB Threads::Threads)
+set(dependencies OpenSSL::Crypto PkgConfig::nfc PkgConfig::stb ZLIB::ZLIB Threads::Threads)
 
 add_library(qor SHARED ${objects})
 target_include_directories(qor PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>)

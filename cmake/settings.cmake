@@ -11,3 +11,7 @@ qor_setting(QOR_NATIVE_VENDOR_ID text "F055"
   "USB vendor id of the readers without an FTDI bridge: four upper-case hex digits")
 qor_setting(QOR_REVERSED_UIDS numbers ""
   "4-byte UIDs, each read as a little-endian number, that are reported in reverse byte order")
+qor_setting(QOR_BAD_SELECT_MASK number 0x00
+  "The firmware checks a new bad-select limit against (limit XOR this byte) + the addend")
+qor_setting(QOR_BAD_SELECT_ADDEND number 0x00
+  "The byte that is added in the check of a new bad-select limit")

@@ -7,15 +7,37 @@
 #ifndef QOR_QOR_H
 #define QOR_QOR_H
 
+#include <qor/access_records.h>
+#include <qor/atecc608.h>
 #include <qor/card_events.h>
 #include <qor/card_id.h>
 #include <qor/card_type.h>
+#include <qor/controller.h>
 #include <qor/crypto.h>
+#include <qor/display.h>
+#include <qor/eeprom.h>
+#include <qor/encryption_job.h>
+#include <qor/features.h>
+#include <qor/firmware_tools.h>
 #include <qor/handle.h>
+#include <qor/icode.h>
 #include <qor/identity.h>
+#include <qor/lights.h>
 #include <qor/master_list.h>
+#include <qor/parameters.h>
+#include <qor/raw_exchange.h>
+#include <qor/reader_keys.h>
+#include <qor/reader_time.h>
+#include <qor/relay.h>
+#include <qor/rf.h>
+#include <qor/rf_analog.h>
 #include <qor/security_object.h>
+#include <qor/service.h>
+#include <qor/signals.h>
+#include <qor/sleep.h>
 #include <qor/status.h>
+#include <qor/subscription.h>
+#include <qor/user_data.h>
 #include <qor/x509.h>
 
 #endif

@@ -1,5 +1,7 @@
 #include "core/commands/controller.hpp"
 
+#include "core/commands/shapes.hpp"
+
 namespace qor {
 namespace {
 
@@ -31,10 +33,9 @@ Result<uint32_t> read_controller_serial_number(Reader& reader) {
   return answer.fields().le32();
 }
 
-Result<ControllerVersion> read_controller_version(Reader& reader) {
+Result<ByteArray<3>> read_controller_version(Reader& reader) {
   QOR_TRY(answer, reader.query({kGetVersion}));
-  QOR_TRY(version, answer.fields().fixed<3>());
-  return ControllerVersion{version[0], version[1], version[2]};
+  return answer.fields().array<3>();
 }
 
 Status reset_through_controller(Reader& reader) {
@@ -70,7 +71,7 @@ Status write_controller_io(Reader& reader, uint8_t first, uint8_t second) {
 }
 
 Status write_controller_display(Reader& reader, ByteView data, uint16_t value) {
-  return reader.send({kSetDisplay, low_byte(value), low_byte(value >> 8)}, data, Final::Strict);
+  return reader.send(word_request(kSetDisplay, value), data, Final::Strict);
 }
 
 }  // namespace qor

@@ -5,14 +5,8 @@
 
 namespace qor {
 
-struct ControllerVersion {
-  uint8_t major;
-  uint8_t minor;
-  uint8_t build;
-};
-
 Result<uint32_t> read_controller_serial_number(Reader& reader);
-Result<ControllerVersion> read_controller_version(Reader& reader);
+Result<ByteArray<3>> read_controller_version(Reader& reader);
 
 Status reset_through_controller(Reader& reader);
 Status turn_controller_off(Reader& reader);

@@ -1,5 +1,7 @@
 #include "core/commands/eeprom.hpp"
 
+#include "core/commands/shapes.hpp"
+
 namespace qor {
 namespace {
 
@@ -18,11 +20,7 @@ Block range(uint32_t address, size_t length) { return Block{}.le32(address).le32
 }  // namespace
 
 Result<Bytes> read_eeprom(Reader& reader, uint32_t address, uint32_t length) {
-  QOR_CHECK(reader.begin_with_block({kRead}, range(address, length)));
-  QOR_TRY(intro, reader.read_final(kRead));
-  if (intro.length() == 0) return Bytes{};
-  QOR_TRY(data, reader.read_block(intro.length()));
-  return to_bytes(at_most(data, length));
+  return transact_up_to(reader, {kRead}, range(address, length), length);
 }
 
 Status write_eeprom(Reader& reader, uint32_t address, ByteView data) {
