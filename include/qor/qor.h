@@ -8,10 +8,13 @@
 #define QOR_QOR_H
 
 #include <qor/access_records.h>
+#include <qor/anticollision.h>
+#include <qor/apdu.h>
 #include <qor/atecc608.h>
 #include <qor/card_events.h>
 #include <qor/card_id.h>
 #include <qor/card_type.h>
+#include <qor/contact_slot.h>
 #include <qor/controller.h>
 #include <qor/crypto.h>
 #include <qor/display.h>
@@ -22,8 +25,15 @@
 #include <qor/handle.h>
 #include <qor/icode.h>
 #include <qor/identity.h>
+#include <qor/iso14443_4.h>
 #include <qor/lights.h>
 #include <qor/master_list.h>
+#include <qor/mifare_block.h>
+#include <qor/mifare_key.h>
+#include <qor/mifare_linear.h>
+#include <qor/mifare_trailer.h>
+#include <qor/mifare_value.h>
+#include <qor/originality.h>
 #include <qor/parameters.h>
 #include <qor/raw_exchange.h>
 #include <qor/reader_keys.h>
@@ -37,6 +47,7 @@
 #include <qor/sleep.h>
 #include <qor/status.h>
 #include <qor/subscription.h>
+#include <qor/transparent_mode.h>
 #include <qor/user_data.h>
 #include <qor/x509.h>
 

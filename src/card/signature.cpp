@@ -19,6 +19,23 @@ Result<CardSignature> read_with_key(Reader& reader, Request request, ByteView bl
 
 }  // namespace
 
+Result<SignedUid> read_signed_uid(Reader& reader, SignatureForm form, uint8_t& uid_size,
+                                  uint8_t& card_type) {
+  QOR_TRY(intro, reader.command({kReadSignature, static_cast<uint8_t>(form)}));
+  card_type = intro.val0();
+  uid_size = intro.val1();
+  if (intro.length() == 0) return fail(QOR_BUFFER_OVERFLOW);
+  QOR_TRY(block, reader.read_block(intro.length()));
+  if (block.size() < kMaxUidSize || uid_size > kMaxUidSize) return fail(QOR_BUFFER_OVERFLOW);
+  const ByteView signature = ByteView{block}.first(block.size() - kMaxUidSize);
+  if (form == SignatureForm::Plain && signature.size() != kShortSignatureSize) {
+    return fail(QOR_BUFFER_OVERFLOW);
+  }
+  SignedUid signed_uid{to_bytes(signature), {}};
+  copy_bytes(ByteView{block}.subspan(signature.size(), uid_size), signed_uid.uid);
+  return signed_uid;
+}
+
 Result<CardSignature> read_ntag_dna_signature(Reader& reader, const NtagDnaSignatureKey& key) {
   return read_with_key(reader, {kReadSignature, kNtagDnaForm, key.card_key_number},
                        Block{}.u8(key.source).u8(key.reader_slot).padded(key.key, kKeyFieldSize));

@@ -1,6 +1,7 @@
 // Reading the originality signature that the chip maker put on a card.
 #pragma once
 
+#include "card/card_id.hpp"
 #include "core/reader.hpp"
 
 namespace qor {
@@ -8,6 +9,18 @@ namespace qor {
 // r and then s, on secp128r1 and on secp224r1.
 inline constexpr size_t kShortSignatureSize = 32;
 inline constexpr size_t kLongSignatureSize = 56;
+
+// The forms that need no key.
+enum class SignatureForm : uint8_t { Plain = 0, Extended = 1 };
+
+struct SignedUid {
+  Bytes signature;
+  ByteArray<kMaxUidSize> uid;  // zeros after the UID
+};
+
+// The size of the UID and the card's type come first, and are stored even if the rest fails.
+Result<SignedUid> read_signed_uid(Reader& reader, SignatureForm form, uint8_t& uid_size,
+                                  uint8_t& card_type);
 
 struct CardSignature {
   ByteArray<kLongSignatureSize> signature;

@@ -5,11 +5,11 @@
 
 namespace qor {
 
-inline constexpr uint8_t kSamSlotMode = 1;
+inline constexpr uint8_t kUsualSlotMode = 1;
 inline constexpr uint8_t kGenericSlotMode = 4;
 
 // Powers the card in the slot, and gives its ATR.
-Result<Bytes> open_contact_slot(Reader& reader, uint8_t mode = kSamSlotMode);
+Result<Bytes> open_contact_slot(Reader& reader, uint8_t mode = kUsualSlotMode);
 
 Status route_apdus_to_contact_slot(Reader& reader);
 

@@ -11,7 +11,7 @@ inline constexpr uint8_t kBlockTimeout = 100;
 Status enter_iso14443_4(Reader& reader);
 // The same. The answer holds the counted ATS, the counted UID and the SAK, or the start of that.
 Result<Bytes> enter_iso14443_4_with_ats(Reader& reader);
-// The variant for cards with the storage applet.
+// The reader's second kind of mode switch.
 Status enter_storage_mode(Reader& reader);
 
 // Sends S(DESELECT).

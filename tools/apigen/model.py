@@ -55,6 +55,7 @@ class Function:
     failure: str = "QOR_NO_MEMORY_ERROR"
     null: dict = field(default_factory=dict)
     quiet: bool = False
+    quiet_names: list = field(default_factory=list)
     note: str = ""
 
     @property

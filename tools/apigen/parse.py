@@ -109,7 +109,7 @@ def parse_function(keyword, head, lines):
         elif attribute == "note":
             function.note = value
         elif attribute == "quiet":
-            function.quiet = True
+            function.quiet, function.quiet_names = not value, value.split()
         elif attribute not in ("", "for", "rename", "skip"):
             raise TableError(f"unknown attribute '{attribute}'")
     return function

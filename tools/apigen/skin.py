@@ -87,7 +87,7 @@ def forwarders(function):
     text += f"}} catch (const std::exception&) {{\n  {on_exception}\n}}\n}}  // namespace qor\n"
 
     for export in function.exports:
-        logs = export.form != "Hnd" and not function.quiet
+        logs = export.form != "Hnd" and not function.quiet and export.name not in function.quiet_names
         arguments = [f'"{export.name}"' if logs else "nullptr"]
         arguments += {"fn": [], "plain": ["&_hnd_qor"]}.get(export.form, ["handle"])
         arguments += [p.name for p in function.parameters]

@@ -15,7 +15,7 @@ constexpr size_t kMaxChunk = 184;
 constexpr uint8_t kPiece = 0x00;
 constexpr uint8_t kComplete = 0xDD;
 constexpr uint8_t kCardFailed = 0xCC;
-// The reader streams whole blocks, so it may send more than was asked for: up to a 4K card's worth.
+// A stream may run past what was asked for, but not by more than a 4K card holds.
 constexpr size_t kMaxStream = 3512;
 
 Result<Bytes> read_piece(Port port) {
@@ -83,6 +83,7 @@ Status write_chunks(Reader& reader, KeyedCommand command, uint16_t address, Byte
                     uint16_t& done) {
   done = 0;
   if (data.size() > kMaxLength) return fail(QOR_BUFFER_OVERFLOW);
+  if (command.key.size() > kAesKeySize) return fail(QOR_PARAMETERS_ERROR);
   do {
     const ByteView chunk = at_most(data.subspan(done), kMaxChunk - command.key.size());
     QOR_CHECK(
