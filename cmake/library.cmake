@@ -34,6 +34,9 @@ foreach(layer base crypto link core card iso14443_4 ndef desfire apps tls)
   qor_objects(${layer} src/${layer})
 endforeach()
 qor_objects(skin ${generated}/skin)
+target_compile_definitions(qor_base PRIVATE QOR_VERSION_TEXT="${PROJECT_VERSION}"
+  QOR_VERSION_MAJOR=${PROJECT_VERSION_MAJOR} QOR_VERSION_MINOR=${PROJECT_VERSION_MINOR}
+  QOR_VERSION_PATCH=${PROJECT_VERSION_PATCH})
 target_include_directories(qor_link SYSTEM PRIVATE ${ftdi_INCLUDE_DIRS})
 
 set(dependencies OpenSSL::Crypto PkgConfig::nfc PkgConfig::stb ZLIB::ZLIB Threads::Threads)

@@ -100,7 +100,8 @@ struct QOR_HANDLE {
   uint8_t async_session;
   pthread_t async_thread;
   pthread_mutex_t port_mutex;
-  uint8_t polling; /**< card-ID text is being read and dispatched */
+  uint8_t polling;     /**< card events are being reported */
+  char card_text[512]; /**< card events that have been read and not yet reported */
 
   uint8_t settings_in_eeprom; /**< set by the application: reader AES keys go to the EEPROM */
   uint64_t link_ticket;       /**< proves that `fd` or `sock` is still this handle's */
@@ -121,7 +122,10 @@ QOR_API void Qor_Hnd_Destroy(QOR_HANDLE *handle);
 /** Stores a port name in the handle. A name of 512 characters or more is ignored. */
 QOR_API void Qor_Hnd_assign_try_port(QOR_HANDLE *handle, const char *port_name);
 
-/** Makes a copy of the handle the default reader. Null is ignored. */
+/**
+ * Makes a copy of the handle the default reader; the two then share a link. The link that the
+ * default reader had is not closed. Null is ignored.
+ */
 QOR_API void Qor_Hnd_SetGlobal(const QOR_HANDLE *handle);
 
 /** Wipes and releases a buffer that the library allocated for its caller. Null is ignored. */

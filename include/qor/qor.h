@@ -22,6 +22,7 @@
 #include <qor/encryption_job.h>
 #include <qor/features.h>
 #include <qor/firmware_tools.h>
+#include <qor/description.h>
 #include <qor/handle.h>
 #include <qor/icode.h>
 #include <qor/identity.h>
@@ -50,5 +51,9 @@
 #include <qor/transparent_mode.h>
 #include <qor/user_data.h>
 #include <qor/x509.h>
+#include <qor/open.h>
+#include <qor/reader_list.h>
+#include <qor/status.h>
+#include <qor/tag_queries.h>
 
 #endif

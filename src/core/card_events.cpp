@@ -2,10 +2,12 @@
 
 #include <atomic>
 #include <cctype>
+#include <optional>
 #include <string>
 
 #include "base/hex.hpp"
 #include "base/log.hpp"
+#include "base/text.hpp"
 #include "core/card_names.hpp"
 #include "core/commands/card_type.hpp"
 
@@ -17,7 +19,10 @@ namespace qor {
 namespace {
 
 constexpr char kMark = '!';
-constexpr size_t kMaxRead = 256;
+constexpr uint32_t kMaxRead = 256;
+// Bounds for a reader that never stops talking.
+constexpr int kMaxReads = 8;
+constexpr int kMaxEventsPerPoll = 32;
 // Time for the rest of a text to arrive, and for the reader to settle after an event.
 constexpr auto kSettle = 25ms;
 
@@ -33,33 +38,48 @@ class Polling {
   QOR_HANDLE& handle_;
 };
 
-Status read_waiting(Port port, std::string& text) {
-  const auto waiting = port.available();
-  if (!waiting) return fail(kPortStatusFailed);
-  const auto bytes = port.read(std::min<size_t>(*waiting, kMaxRead));
-  if (!bytes) return fail(kPortReadFailed);
-  text += as_text(*bytes);
-  return {};
+// The handle keeps each event as its UID (none for a removal) and a closing mark.
+void keep_event(QOR_HANDLE& handle, std::string_view uid) {
+  const std::string kept = std::string{field_text(handle.card_text)}.append(uid) + kMark;
+  if (kept.size() < sizeof handle.card_text) copy_text(kept, handle.card_text);
 }
 
-// The texts between pairs of marks. Boot sequences and other noise are passed over.
-struct Events {
-  std::vector<std::string> uids;  // empty for a removal
-  bool unfinished = false;
-};
+std::optional<std::string> take_event(QOR_HANDLE& handle) {
+  const std::string_view kept = field_text(handle.card_text);
+  const size_t end = kept.find(kMark);
+  if (end == kept.npos) return std::nullopt;
+  std::string uid{kept.substr(0, end)};
+  copy_text(kept.substr(end + 1), handle.card_text);
+  return uid;
+}
 
-Events parse_events(std::string_view text) {
-  Events events;
-  for (size_t open = text.find(kMark); open != text.npos;) {
-    const size_t close = text.find(kMark, open + 1);
-    events.unfinished = close == text.npos;
-    if (events.unfinished) break;
-    const std::string_view uid = text.substr(open + 1, close - open - 1);
-    const bool is_event = std::ranges::all_of(uid, [](uint8_t c) { return std::isprint(c); });
-    if (is_event) events.uids.emplace_back(uid);
-    open = is_event ? text.find(kMark, close + 1) : close;
+// Keeps the texts between pairs of marks, passes over boot sequences and other noise, and leaves
+// in `text` the start of an event whose end has not come.
+void keep_events(QOR_HANDLE& handle, std::string& text) {
+  for (;;) {
+    text.erase(0, text.find(kMark));
+    const size_t close = text.find(kMark, 1);
+    if (close == text.npos) return;
+    const std::string uid = text.substr(1, close - 1);
+    const bool is_event = std::ranges::all_of(uid, [](uint8_t c) { return std::isprint(c) != 0; });
+    if (is_event) keep_event(handle, uid);
+    text.erase(0, is_event ? close + 1 : close);
   }
-  return events;
+}
+
+Status collect_after(QOR_HANDLE& handle, std::string text) {
+  Port port{handle};
+  keep_events(handle, text);
+  for (int reads = 0; reads < kMaxReads; ++reads) {
+    if (!text.empty()) pause(kSettle);
+    const uint32_t waiting = port.available().value_or(0);
+    if (waiting == 0) break;
+    const auto bytes = port.read(std::min(waiting, kMaxRead));
+    if (!bytes) return fail(kPortReadFailed);
+    text += as_text(*bytes);
+    keep_events(handle, text);
+  }
+  return {};
 }
 
 Status report(Reader reader, const std::string& uid) {
@@ -77,10 +97,14 @@ Status report(Reader reader, const std::string& uid) {
 }
 
 // Every event is reported; the first failure is kept.
-Status report_all(Reader reader, const Events& events) {
+Status report_events(QOR_HANDLE& handle) {
   Status outcome;
-  for (const std::string& uid : events.uids) {
-    const Status reported = report(reader, uid);
+  for (int count = 0; count < kMaxEventsPerPoll; ++count) {
+    // The card-type query purges, which without the reporting thread keeps nothing.
+    static_cast<void>(collect_card_events(handle));
+    const auto uid = take_event(handle);
+    if (!uid) break;
+    const Status reported = report(Reader{handle}, *uid);
     if (outcome) outcome = reported;
   }
   return outcome;
@@ -88,32 +112,37 @@ Status report_all(Reader reader, const Events& events) {
 
 }  // namespace
 
-Status poll_card_events(QOR_HANDLE& handle) {
-  Reader reader{handle};
-  if (handle.polling || reader.port().available().value_or(0) == 0) return fail(kNoCardText);
-  const Polling polling{handle};
+Status collect_card_events(QOR_HANDLE& handle) { return collect_after(handle, ""); }
 
-  // All that waits is read before any of it is reported: the card-type query would purge the rest.
-  constexpr int kMaxReads = 8;
+Status read_past_card_events(QOR_HANDLE& handle, ByteSpan intro) {
+  Port port{handle};
   std::string text;
-  for (int i = 0; i < kMaxReads; ++i) {
-    QOR_CHECK(read_waiting(reader.port(), text));
-    if (parse_events(text).unfinished) pause(kSettle);
-    if (reader.port().available().value_or(0) == 0) break;
+  for (uint32_t count = 0; count < kMaxRead; ++count) {
+    QOR_TRY(byte, port.read_byte());
+    if (text.empty() && byte != kMark) {
+      intro[0] = byte;
+      return port.read(intro.subspan(1));
+    }
+    text += static_cast<char>(byte);
+    keep_events(handle, text);
   }
-  const Events events = parse_events(text);
-  if (events.uids.empty()) return fail(kNoCardText);
-  return report_all(reader, events);
+  return fail(QOR_COMMUNICATION_ERROR);
+}
+
+Status poll_card_events(QOR_HANDLE& handle) {
+  if (handle.polling) return fail(kNoCardText);
+  const Polling polling{handle};
+  QOR_CHECK(collect_card_events(handle));
+  if (field_text(handle.card_text).empty()) return fail(kNoCardText);
+  return report_events(handle);
 }
 
 Status poll_card_events_after(QOR_HANDLE& handle, ByteView carried) {
   if (handle.polling) return {};
   const Polling polling{handle};
-  Reader reader{handle};
   pause(kSettle);
-  std::string text{as_text(carried)};
-  if (reader.port().available().value_or(0) != 0) QOR_CHECK(read_waiting(reader.port(), text));
-  if (const Status reported = report_all(reader, parse_events(text)); !reported) {
+  QOR_CHECK(collect_after(handle, std::string{as_text(carried)}));
+  if (const Status reported = report_events(handle); !reported) {
     log::dp(log::kPort, "[READ_ASYNC_UID] Failed to get card type, status: %02X", reported.error());
   }
   return {};

@@ -6,6 +6,7 @@
 #include "base/heap.hpp"
 #include "base/text.hpp"
 #include "core/port.hpp"
+#include "core/port_lock.hpp"
 
 QOR_HANDLE _hnd_qor;
 
@@ -39,8 +40,20 @@ void assign_try_port(QOR_HANDLE& handle, std::string_view port_name) {
   handle.try_port = 1;
 }
 
-void set_default_handle(const QOR_HANDLE& handle) {
-  if (&handle != &_hnd_qor) _hnd_qor = handle;
+void copy_handle(const QOR_HANDLE& from, QOR_HANDLE& to) {
+  const PortLock lock{&to};
+  std::memmove(&to, &from, offsetof(QOR_HANDLE, port_busy));
+  to.settings_in_eeprom = from.settings_in_eeprom;
+  to.link_ticket = from.link_ticket;
+}
+
+void choose_speed(QOR_HANDLE& handle, uint32_t speed_index) {
+  handle.speed_idx = speed_index;
+  handle.baudrate = speed_index < std::size(kSpeeds) ? kSpeeds[speed_index] : 0;
+}
+
+uint32_t custom_speed_or(const QOR_HANDLE& handle, uint32_t speed_index) {
+  return handle.br_custom < kNoSpeedChosen ? handle.br_custom : speed_index;
 }
 
 }  // namespace qor

@@ -15,6 +15,12 @@ void init_handle(QOR_HANDLE& handle);
 QOR_HANDLE* create_handle();
 void destroy_handle(QOR_HANDLE* handle);
 void assign_try_port(QOR_HANDLE& handle, std::string_view port_name);
-void set_default_handle(const QOR_HANDLE& handle);
+// Everything but the state of card-ID reporting, which stays with the handle that it runs on.
+void copy_handle(const QOR_HANDLE& from, QOR_HANDLE& to);
+
+// Sets speed_idx and baudrate.
+void choose_speed(QOR_HANDLE& handle, uint32_t speed_index);
+// The speed index that the open argument chose, or else this one.
+uint32_t custom_speed_or(const QOR_HANDLE& handle, uint32_t speed_index);
 
 }  // namespace qor

@@ -100,10 +100,11 @@ Status Port::write(ByteView bytes) {
 }
 
 Status Port::purge() {
-  // Card events that have arrived must not go with the rest.
-  if (session_runs(handle_)) static_cast<void>(poll_card_events(handle_));
+  // While cards are reported, what waits is read instead of flushed, so that no event goes with it.
+  const bool keep_events = session_runs(handle_) && handle_.comm.use != USE_NETWORK;
+  if (keep_events) static_cast<void>(poll_card_events(handle_));
   pause(kPurgePause);
-  Status flushed = flush_link(handle_);
+  Status flushed = keep_events ? collect_card_events(handle_) : flush_link(handle_);
   pause(kPurgePause);
   return flushed;
 }

@@ -6,7 +6,10 @@
 
 namespace qor {
 
-inline bool session_runs(QOR_HANDLE& handle) { return std::atomic_ref{handle.async_session} != 0; }
+// Only ever on the default reader: a copy of it has the flag, but not the thread.
+inline bool session_runs(QOR_HANDLE& handle) {
+  return &handle == &_hnd_qor && std::atomic_ref{handle.async_session} != 0;
+}
 
 // While card-ID reporting runs on the handle, keeps its thread off the port. May be nested.
 class PortLock {

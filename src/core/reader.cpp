@@ -1,5 +1,8 @@
 #include "core/reader.hpp"
 
+#include "core/card_events.hpp"
+#include "core/port_lock.hpp"
+
 namespace qor {
 namespace {
 
@@ -44,7 +47,8 @@ Status Reader::write_block(ByteView data) { return port().write(seal(data)); }
 
 Result<Intro> Reader::read_intro() {
   Intro intro;
-  QOR_CHECK(port().read(intro.bytes));
+  QOR_CHECK(session_runs(handle_) ? read_past_card_events(handle_, intro.bytes)
+                                  : port().read(intro.bytes));
   return intro;
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include <ftdi.h>
 
@@ -18,6 +19,7 @@ using Context = std::unique_ptr<ftdi_context, decltype(&ftdi_free)>;
 struct Device {
   Context context;
   Milliseconds read_timeout = 1000ms;
+  std::optional<bool> rts_inverted;  // kept: reading the EEPROM takes over a hundred transfers
   Bytes waiting;  // fetched from the bridge, not yet read by the caller
 
   // libftdi1 returns as soon as the bridge has nothing more, which it says once per latency period.
@@ -202,12 +204,13 @@ Result<uint32_t> available(Handle handle) {
 
 Result<bool> rts_inverted(Handle handle) {
   QOR_TRY(device, find(handle));
+  if (device->rts_inverted) return *device->rts_inverted;
   ftdi_context* context = device->context.get();
   int inverted = 0;
   QOR_CHECK(check(ftdi_read_eeprom(context), kEepromReadFailed));
   QOR_CHECK(check(ftdi_eeprom_decode(context, 0), kEepromReadFailed));
   QOR_CHECK(check(ftdi_get_eeprom_value(context, INVERT, &inverted), kEepromReadFailed));
-  return (inverted & INVERT_RTS) != 0;
+  return device->rts_inverted.emplace((inverted & INVERT_RTS) != 0);
 }
 
 Result<LineErrors> take_line_errors(Handle handle) {

@@ -29,9 +29,10 @@ def binding(parameter, refuse):
     if parameter.fixed and not parameter.optional:
         span = f"std::span<{parameter.element}, {parameter.size}>"
         return checks + [f"[[maybe_unused]] const {span} {name}{{{pointer}, {parameter.size}}};"]
+    size = re.sub(r"strlen\((\w+)\)", r"\1.size()", parameter.size)  # a text is a view by now
     if checks:
-        checks = [f"if (!skin::is_buffer({pointer}, {parameter.size})) {refuse}"]
-    return checks + [f"[[maybe_unused]] const auto {name} = skin::view({pointer}, {parameter.size});"]
+        checks = [f"if (!skin::is_buffer({pointer}, {size})) {refuse}"]
+    return checks + [f"[[maybe_unused]] const auto {name} = skin::view({pointer}, {size});"]
 
 
 def delivery(function):

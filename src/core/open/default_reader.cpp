@@ -1,0 +1,42 @@
+#include "core/open/default_reader.hpp"
+
+#include "core/commands/card_reporting.hpp"
+#include "core/handle.hpp"
+#include "core/open/discovery.hpp"
+
+namespace qor {
+namespace {
+
+// With either of these the reader's card-ID sending is left as it is.
+constexpr uint32_t kKeepSendingInterface = 'L';
+constexpr uint32_t kKeepSendingClass = 5;
+
+template <class Open>
+Status replace_default(Open open) {
+  Reader current = Reader::default_reader();
+  close_link(current);
+  QOR_HANDLE fresh;
+  init_handle(fresh);
+  Reader reader{fresh};
+  QOR_CHECK(open(reader));
+  copy_handle(fresh, current.handle());
+  return {};
+}
+
+}  // namespace
+
+Status open_default(const OpenOptions& options) {
+  QOR_CHECK(replace_default([&](Reader& reader) { return open_reader(reader, options); }));
+  if (options.port_interface != kKeepSendingInterface && options.speed_class != kKeepSendingClass) {
+    Reader reader = Reader::default_reader();
+    static_cast<void>(switch_card_reporting(reader, false));  // not every firmware has it
+  }
+  return {};
+}
+
+Status open_default_discovered(std::string_view serial) {
+  return replace_default(
+      [&](Reader& reader) { return open_discovered_or_local(reader, serial, true); });
+}
+
+}  // namespace qor

@@ -1,0 +1,48 @@
+#include "link/usb_ttys.hpp"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "base/file.hpp"
+#include "base/settings.hpp"
+#include "base/text.hpp"
+
+namespace qor {
+namespace {
+
+constexpr const char* kDevices = "/sys/bus/usb/devices/";
+
+// Sorted, so that the same reader is found first each time. Empty when the folder cannot be read.
+std::vector<std::string> names_in(const std::string& folder, std::string_view prefix = "") {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry{folder, error}, end; !error && entry != end;
+       entry.increment(error)) {
+    const std::string name = entry->path().filename();
+    if (name.starts_with(prefix) && !name.starts_with('.')) names.push_back(name);
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+std::vector<std::string> ttys_of(const std::string& interface, std::string_view vendor_id) {
+  if (vendor_id == kFtdiVendorId) return names_in(interface, "ttyUSB");
+  if (vendor_id == settings::native_vendor_id) return names_in(interface + "/tty");
+  return {};
+}
+
+}  // namespace
+
+std::vector<UsbTty> find_usb_ttys(std::string_view vendor_id) {
+  std::vector<UsbTty> found;
+  for (const std::string& entry : names_in(kDevices)) {
+    if (!contains(entry, ":1.0")) continue;  // the first interface of each device
+    const auto modalias = read_file(kDevices + entry + "/modalias", 4096);
+    if (!modalias || !contains(as_text(*modalias), vendor_id)) continue;
+    const auto ttys = ttys_of(kDevices + entry, vendor_id);
+    if (!ttys.empty()) found.push_back({entry, "/dev/" + ttys.front()});
+  }
+  return found;
+}
+
+}  // namespace qor
