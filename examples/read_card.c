@@ -1,7 +1,7 @@
 /* Prints who the reader is and which card is on it. */
 #include "open_reader.h"
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
   open_reader(argc, argv);
   printf("%s\n", GetReaderDescription());
 

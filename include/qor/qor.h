@@ -17,12 +17,12 @@
 #include <qor/contact_slot.h>
 #include <qor/controller.h>
 #include <qor/crypto.h>
+#include <qor/description.h>
 #include <qor/display.h>
 #include <qor/eeprom.h>
 #include <qor/encryption_job.h>
 #include <qor/features.h>
 #include <qor/firmware_tools.h>
-#include <qor/description.h>
 #include <qor/handle.h>
 #include <qor/icode.h>
 #include <qor/identity.h>
@@ -34,10 +34,12 @@
 #include <qor/mifare_linear.h>
 #include <qor/mifare_trailer.h>
 #include <qor/mifare_value.h>
+#include <qor/open.h>
 #include <qor/originality.h>
 #include <qor/parameters.h>
 #include <qor/raw_exchange.h>
 #include <qor/reader_keys.h>
+#include <qor/reader_list.h>
 #include <qor/reader_time.h>
 #include <qor/relay.h>
 #include <qor/rf.h>
@@ -48,12 +50,9 @@
 #include <qor/sleep.h>
 #include <qor/status.h>
 #include <qor/subscription.h>
+#include <qor/tag_queries.h>
 #include <qor/transparent_mode.h>
 #include <qor/user_data.h>
 #include <qor/x509.h>
-#include <qor/open.h>
-#include <qor/reader_list.h>
-#include <qor/status.h>
-#include <qor/tag_queries.h>
 
 #endif

@@ -23,7 +23,9 @@ void bp() {}
 
 namespace qor::helpers_api {
 
-uint32_t version_number() { return QOR_VERSION_MAJOR | QOR_VERSION_MINOR << 8 | QOR_VERSION_PATCH << 16; }
+uint32_t version_number() {
+  return QOR_VERSION_MAJOR | QOR_VERSION_MINOR << 8 | QOR_VERSION_PATCH << 16;
+}
 
 const char* version_text() { return QOR_VERSION_TEXT; }
 

@@ -24,9 +24,7 @@ Result<CardId> read_uid(Reader& reader, Command command) {
   if (id.uid_size > kMaxUidSize) return fail(QOR_BUFFER_OVERFLOW);
   QOR_TRY(uid, answer.fields().take(id.uid_size));
   copy_bytes(uid, id.uid);
-  if (uid.size() == 4 && std::ranges::binary_search(kReversedUids, little_endian(uid))) {
-    std::reverse(id.uid.begin(), id.uid.begin() + 4);
-  }
+  reverse_if_listed(ByteSpan{id.uid}.first(uid.size()), kReversedUids);
   return id;
 }
 
@@ -51,6 +49,12 @@ Result<AtqaSak> read_atqa_sak(Reader& reader) {
 Result<const char*> read_card_manufacturer(Reader& reader) {
   QOR_TRY(id, read_card_id(reader));
   return manufacturer_name(id.uid[0]);
+}
+
+void reverse_if_listed(ByteSpan uid, std::span<const uint32_t> sorted) {
+  if (uid.size() == 4 && std::ranges::binary_search(sorted, little_endian(uid))) {
+    std::reverse(uid.begin(), uid.end());
+  }
 }
 
 int compare_uids(const void* a, const void* b) {

@@ -31,6 +31,8 @@ Result<ShortCardId> read_short_card_id(Reader& reader);
 Result<AtqaSak> read_atqa_sak(Reader& reader);
 Result<const char*> read_card_manufacturer(Reader& reader);
 
+// Some batches of cards are known by their 4-byte UID backwards.
+void reverse_if_listed(ByteSpan uid, std::span<const uint32_t> sorted);
 // Orders two uint32_t, for bsearch() over the reversed-UID list.
 int compare_uids(const void* a, const void* b);
 

@@ -18,9 +18,9 @@ Result<ByteArray<N>> exactly(const Result<Answer>& answer) {
 }  // namespace
 
 Result<uint32_t> read_counter(Reader& reader, uint8_t counter, uint8_t mode, ByteView password) {
-  QOR_TRY(value, exactly<4>(password.empty()
-                                ? reader.query({kReadCounter, 0, counter})
-                                : reader.transact({kReadCounter, mode, counter}, password)));
+  QOR_TRY(value,
+          exactly<4>(password.empty() ? reader.query({kReadCounter, 0, counter})
+                                      : reader.transact({kReadCounter, mode, counter}, password)));
   return little_endian(value);
 }
 

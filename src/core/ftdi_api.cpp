@@ -10,8 +10,8 @@ namespace {
 // One allocation, so that one VXFree() of the head releases the list.
 QOR_FTDI_DEVICE* to_list(const std::vector<FtdiDevice>& devices, bool are_readers) {
   if (devices.empty()) return nullptr;
-  auto* records =
-      reinterpret_cast<QOR_FTDI_DEVICE*>(heap_copy(Bytes(devices.size() * sizeof(QOR_FTDI_DEVICE))));
+  auto* records = reinterpret_cast<QOR_FTDI_DEVICE*>(
+      heap_copy(Bytes(devices.size() * sizeof(QOR_FTDI_DEVICE))));
   for (size_t i = 0; i < devices.size(); ++i) {
     QOR_FTDI_DEVICE& record = records[i];
     record.number = static_cast<uint32_t>(i + 1);
@@ -75,8 +75,8 @@ Status count(uint8_t& reader_count, uint8_t& port_count) {
 std::vector<FtdiDevice> from_list(const QOR_FTDI_DEVICE* first, size_t count) {
   std::vector<FtdiDevice> devices;
   for (const auto* record = first; record && devices.size() < count; record = record->next) {
-    devices.push_back({.serial = std::string{field_text(record->serial)},
-                       .networked = record->networked != 0});
+    devices.push_back(
+        {.serial = std::string{field_text(record->serial)}, .networked = record->networked != 0});
   }
   return devices;
 }

@@ -54,7 +54,8 @@ int open_tty(Reader& reader, std::string_view path, uint32_t speed_index) {
   return open_tty_link(reader, path, speed_index) ? 0 : -2;
 }
 
-int open_tty_for_model(Reader& reader, std::string_view path, uint32_t speed_index, int model_index) {
+int open_tty_for_model(Reader& reader, std::string_view path, uint32_t speed_index,
+                       int model_index) {
   const int result = open_tty(reader, path, speed_index);
   if (result == 0) reader.handle().model_index = model_index;
   return result;

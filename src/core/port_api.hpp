@@ -17,7 +17,8 @@ Status open_counting_bridges(Reader& reader, int* bridge_count, std::string_view
 
 // These two give 0 or -2.
 int open_tty(Reader& reader, std::string_view path, uint32_t speed_index);
-int open_tty_for_model(Reader& reader, std::string_view path, uint32_t speed_index, int model_index);
+int open_tty_for_model(Reader& reader, std::string_view path, uint32_t speed_index,
+                       int model_index);
 bool becomes_readable(int fd);
 int find_ports(QOR_PORT_LIST& list);
 void print_ports(const QOR_PORT_LIST* list);

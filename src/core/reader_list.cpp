@@ -168,9 +168,16 @@ Result<ByteView> serial_text_at(int index) {
 
 Result<Information> information_at(int index) {
   QOR_TRY(handle, at(index));
-  return Information{handle, handle->serial_description, handle->reader_type, handle->fw_text, 0,
-                     handle->baudrate, handle->ftdi_serial, handle->ftdi_description,
-                     handle->opened, handle->list_status};
+  return Information{handle,
+                     handle->serial_description,
+                     handle->reader_type,
+                     handle->fw_text,
+                     0,
+                     handle->baudrate,
+                     handle->ftdi_serial,
+                     handle->ftdi_description,
+                     handle->opened,
+                     handle->list_status};
 }
 
 }  // namespace qor::reader_list

@@ -101,7 +101,8 @@ int add_from_local_network() {
   for (const uint16_t port : {kReaderPort, kSecondReaderPort}) {
     for (const std::string& host : find_reader_hosts(port, local_port++)) {
       search.consider([&](Reader& reader) -> Status {
-        QOR_CHECK(open_network(reader.handle(), format("%s:%u", host.c_str(), port), Transport::Udp));
+        QOR_CHECK(
+            open_network(reader.handle(), format("%s:%u", host.c_str(), port), Transport::Udp));
         return probe_serial_text(reader);
       });
     }

@@ -20,7 +20,7 @@ struct Device {
   Context context;
   Milliseconds read_timeout = 1000ms;
   std::optional<bool> rts_inverted;  // kept: reading the EEPROM takes over a hundred transfers
-  Bytes waiting;  // fetched from the bridge, not yet read by the caller
+  Bytes waiting;                     // fetched from the bridge, not yet read by the caller
 
   // libftdi1 returns as soon as the bridge has nothing more, which it says once per latency period.
   Status fetch() {

@@ -47,7 +47,8 @@ class Control {
 
 struct Pin {
   Control export_pin{"export", "Failed to open export for writing!\n", "."};
-  Control unexport{"unexport", "Failed to open unexport for writing!\n", "Failed to unexport pin!\n"};
+  Control unexport{"unexport", "Failed to open unexport for writing!\n",
+                   "Failed to unexport pin!\n"};
   Control direction{"gpio23/direction", "Failed to open gpio direction for writing!\n",
                     "Failed to set direction!\n"};
   Control value{"gpio23/value", "Failed to open gpio value for writing!\n",

@@ -29,6 +29,7 @@ class Bridge {
   int device_speed = 0;    // when set, the device understands this speed only
   int writes_before_failure = -1;
   unsigned short modem_status = 0;
+  std::function<void()> on_idle;  // called when the host reads and nothing waits
 
   // What the host has done:
   bool open = false;

@@ -142,6 +142,7 @@ int ftdi_tcioflush(ftdi_context* context) {
 int ftdi_read_data(ftdi_context* context, unsigned char* buffer, int size) {
   int latency_ms = 0;
   const int count = transfer(context, [&](Bridge& bridge) {
+    if (bridge.to_host.empty() && bridge.on_idle) bridge.on_idle();
     const auto taken = std::min<std::ptrdiff_t>(size, std::ssize(bridge.to_host));
     std::copy_n(bridge.to_host.begin(), taken, buffer);
     bridge.to_host.erase(bridge.to_host.begin(), bridge.to_host.begin() + taken);

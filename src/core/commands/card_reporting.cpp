@@ -15,9 +15,9 @@ constexpr Command kGetCustomUi{0x66};
 }  // namespace
 
 Status write_card_reporting(Reader& reader, const CardReporting& reporting) {
-  const uint8_t flags = low_byte(reporting.enabled | reporting.with_prefix << 1 |
-                                 reporting.on_removal << 2 | reporting.option3 << 3 |
-                                 reporting.option4 << 4);
+  const uint8_t flags =
+      low_byte(reporting.enabled | reporting.with_prefix << 1 | reporting.on_removal << 2 |
+               reporting.option3 << 3 | reporting.option4 << 4);
   // The inner checksum covers the flags too, although they travel in the intro.
   const Bytes stored =
       seal(Block{}.u8(flags).u8(reporting.prefix).u8(reporting.suffix).le32(reporting.baud_rate));
@@ -36,13 +36,13 @@ Result<Stored<CardReporting>> read_card_reporting(Reader& reader) {
 Status switch_card_reporting(Reader& reader, bool on) {
   const QOR_HANDLE& handle = reader.handle();
   const bool by_index = on && handle.speed_idx < std::size(kSpeeds);
-  return write_card_reporting(reader,
-                              {.enabled = on,
-                               .with_prefix = on,
-                               .prefix = '!',
-                               .suffix = '!',
-                               .on_removal = on,
-                               .baud_rate = by_index ? kSpeeds[handle.speed_idx] : handle.baudrate});
+  return write_card_reporting(
+      reader, {.enabled = on,
+               .with_prefix = on,
+               .prefix = '!',
+               .suffix = '!',
+               .on_removal = on,
+               .baud_rate = by_index ? kSpeeds[handle.speed_idx] : handle.baudrate});
 }
 
 Status write_custom_ui(Reader& reader, const CustomUi& ui) {

@@ -26,7 +26,8 @@ void ask(const net::Address& whom, uint16_t local_port, ByteView question,
   const Deadline window{kReplyWindow};
   ByteArray<kReplySize + 1> reply;
   while (const auto received = net::receive(socket->get(), reply, window)) {
-    if (done(at_most(reply, received->size), received->sender.value_or(in_addr{})) || window.passed()) {
+    if (done(at_most(reply, received->size), received->sender.value_or(in_addr{})) ||
+        window.passed()) {
       return;
     }
   }
@@ -108,7 +109,8 @@ std::vector<std::string> find_reader_hosts(uint16_t reader_port, uint16_t local_
   ask(net::make_address(everyone, reader_port), local_port, kQuestion,
       [&](ByteView reply, in_addr sender) {
         const std::string host = net::host_text(sender);
-        if (reply.size() == kReplySize && std::ranges::count(hosts, host) == 0) hosts.push_back(host);
+        if (reply.size() == kReplySize && std::ranges::count(hosts, host) == 0)
+          hosts.push_back(host);
         return hosts.size() == QOR_MAX_LISTED_READERS;
       });
   return hosts;

@@ -110,7 +110,8 @@ Status open_ftdi_reader(Reader& reader, std::string_view name, uint32_t speed_cl
 Status open_index_at_speed(Reader reader, int index, uint32_t speed_index) {
   QOR_CHECK(open_wired_link(reader, index, speed_index, 250ms));
   static_cast<void>(reader.port().purge());
-  if (reader.handle().reset_on_open != UNIT_OPEN_RESET_DISABLE && !reset_through_controller(reader)) {
+  if (reader.handle().reset_on_open != UNIT_OPEN_RESET_DISABLE &&
+      !reset_through_controller(reader)) {
     QOR_CHECK(keep_if(reader, reset_reader(reader)));
   }
   return keep_if(reader, confirm_firmware(reader));

@@ -23,7 +23,8 @@ bool is_device_path(std::string_view name) { return name.starts_with("/dev/"); }
 
 uint32_t port_kind_for(std::string_view name, uint32_t port_interface) {
   if (port_interface == QOR_PORT_FTDI) return QOR_PORT_FTDI;
-  if (port_interface == QOR_PORT_TTY || port_interface == QOR_PORT_TTY_GPIO || is_device_path(name)) {
+  if (port_interface == QOR_PORT_TTY || port_interface == QOR_PORT_TTY_GPIO ||
+      is_device_path(name)) {
     return QOR_PORT_TTY;
   }
   return name.empty() ? QOR_PORT_AUTO : QOR_PORT_FTDI;
@@ -32,7 +33,8 @@ uint32_t port_kind_for(std::string_view name, uint32_t port_interface) {
 Status open_at_class(Reader& reader, std::string_view name, uint32_t speed_class, uint32_t kind) {
   if (kind == QOR_PORT_FTDI) return open_ftdi_reader(reader, name, speed_class);
   if (kind == QOR_PORT_AUTO && open_ftdi_reader(reader, name, speed_class)) return {};
-  if (kind == QOR_PORT_AUTO || kind == QOR_PORT_TTY) return open_tty_reader(reader, name, speed_class);
+  if (kind == QOR_PORT_AUTO || kind == QOR_PORT_TTY)
+    return open_tty_reader(reader, name, speed_class);
   return fail(QOR_READER_OPENING_ERROR);
 }
 
@@ -73,7 +75,8 @@ Status open_reader(Reader& reader, const OpenOptions& options) {
 }
 
 Status open_local(Reader& reader, std::string_view name, uint32_t speed_class, uint32_t port_kind) {
-  if (is_serial_speed_class(speed_class)) return open_at_class(reader, name, speed_class, port_kind);
+  if (is_serial_speed_class(speed_class))
+    return open_at_class(reader, name, speed_class, port_kind);
   if (speed_class != QOR_SPEED_AUTO) return fail(QOR_PARAMETERS_ERROR);
   if (port_kind == QOR_PORT_AUTO) return open_any_reader(reader);
   return attempt(3, [&] { return open_at_class(reader, name, ++speed_class, port_kind); });
@@ -96,7 +99,8 @@ Status bring_up(Reader& reader) {
   const uint32_t policy = reader.handle().reset_on_open;
   if (policy != UNIT_OPEN_RESET_DISABLE) {
     // Where the reset is all that is asked for, it gets a second try.
-    QOR_CHECK(attempt(policy == UNIT_OPEN_RESET_ONLY ? 2 : 1, [&] { return reset_reader(reader); }));
+    QOR_CHECK(
+        attempt(policy == UNIT_OPEN_RESET_ONLY ? 2 : 1, [&] { return reset_reader(reader); }));
   }
   return confirm_firmware(reader);
 }

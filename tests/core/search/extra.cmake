@@ -1,0 +1,1 @@
+target_link_options(${program} PRIVATE LINKER:--wrap=ioctl)

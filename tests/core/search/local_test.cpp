@@ -1,0 +1,167 @@
+#include <filesystem>
+
+#include <qor/lowlevel/reader_list.h>
+#include <qor/lowlevel/reset.h>
+#include <qor/lowlevel/tty.h>
+
+#include "base/settings.hpp"
+#include "sandbox.hpp"
+#include "support/bridge.hpp"
+#include "support/descriptors.hpp"
+
+namespace qor::test {
+namespace {
+
+using LocalSearch = Sandbox;
+using ReaderList = Sandbox;
+using ResetLine = Sandbox;
+
+const std::string kUsb = "/sys/bus/usb/devices/";
+
+TEST_F(LocalSearch, EachKindOfPortIsPreferredToTheOnesBeforeItHere) {
+  QOR_HANDLE* found = nullptr;
+  EXPECT_EQ(ReaderOpenM(&found), QOR_READER_OPENING_ERROR);
+  EXPECT_EQ(found, nullptr);
+  const auto finds = [] { return ReaderOpen() == QOR_OK ? serial_of(&_hnd_qor) : "nothing"; };
+
+  plug_tty("tty0", "CONSOLE0");
+  plug_tty("ttyS3", "PLAINTTY");
+  EXPECT_EQ(finds(), "PLAINTTY");
+  EXPECT_TRUE(readers.front().calls.empty());
+
+  const Bridge cable{new_reader("ON_CABLE"), "A", "FT232R USB UART"};
+  EXPECT_EQ(finds(), "ON_CABLE");
+  EXPECT_EQ(cable.speed, 115'200);
+  const Bridge bridge{new_reader("ONBRIDGE"), "B"};
+  EXPECT_EQ(finds(), "ONBRIDGE");
+
+  // Its controller resets it.
+  Firmware& kernel = plug_tty("ttyUSB7", "BYKERNEL");
+  kernel.on(0xE7, [&](const Call& call) { kernel.answer(call, bytes("01 02 03 04")); });
+  kernel.on(0xF9, [&](const Call& call) { kernel.answer(call); });
+  write(kUsb + "1-2:1.0/modalias", "usb:v0403p6001d0600\n");
+  write(kUsb + "1-2:1.0/ttyUSB7/dev", "");
+  EXPECT_EQ(finds(), "BYKERNEL");
+
+  plug_tty("ttyACM4", "NATIVE00");
+  write(kUsb + "1-3:1.0/modalias", "usb:v" + std::string{settings::native_vendor_id} + "p0001\n");
+  write(kUsb + "1-3:1.0/tty/ttyACM4/dev", "");
+  EXPECT_EQ(finds(), "NATIVE00");
+  EXPECT_TRUE(rts_levels.empty());
+
+  ASSERT_EQ(ReaderOpenM(&found), QOR_OK);
+  const size_t before = open_descriptors();
+  ASSERT_EQ(ReaderOpenM(&found), QOR_OK);
+  EXPECT_EQ(open_descriptors(), before);
+  EXPECT_EQ(ReaderCloseM(found), QOR_OK);
+
+  QOR_USB_DEVICE devices[2];
+  ASSERT_EQ(ListUSBDevices("0403", devices, 2), 1);
+  EXPECT_STREQ(devices[0].tty_path, "/dev/ttyUSB7");
+}
+
+TEST_F(LocalSearch, AReadersSerialNumberServesAsItsPortName) {
+  plug_tty("ttyUSB0", "QR000001");
+  plug_tty("ttyUSB1", "QR000002");
+  plug_tty("usb-FTDI_A5QR-port0", "QR000003");
+  ASSERT_EQ(ReaderOpenEx(1, "QR000002", QOR_PORT_TTY, kNoReset), QOR_OK);
+  EXPECT_STREQ(_hnd_qor.port_name, "/dev/ttyUSB1");
+  EXPECT_EQ(ReaderOpenEx(1, "QR000009", QOR_PORT_TTY, kNoReset), QOR_READER_OPENING_ERROR);
+  EXPECT_EQ(ReaderOpenEx(1, "/dev/usb-FTDI_A5QR-port0", 0, kNoReset), QOR_OK);
+}
+
+TEST_F(ResetLine, OnATtyTheKeywordGivesThePolarity) {
+  plug_tty("ttyS0", "QR000001");
+  EXPECT_EQ(ReaderOpenEx(1, "/dev/ttyS0", 0, nullptr), QOR_TIMEOUT_ERR);
+  EXPECT_EQ(std::exchange(rts_levels, {}), (std::vector{true, false}));
+  EXPECT_EQ(ReaderOpenEx(1, "/dev/ttyS0", 0, "READER_ACTIVE_ON_RTS_HIGH"), QOR_OK);
+  EXPECT_EQ(rts_levels, (std::vector{false, true}));
+}
+
+TEST_F(ResetLine, PinctrlRunsWithoutAShellAndItsFailureShows) {
+  plug_tty("ttyAMA0", "QR000001");
+  ASSERT_EQ(ReaderOpenEx(1, "/dev/ttyAMA0", QOR_PORT_TTY_GPIO, kNoReset), QOR_OK);
+  const std::string path = std::getenv("PATH");
+  setenv("PATH", "/sys/bin", 1);
+  EXPECT_EQ(ReaderHwReset(), 0x1111U);
+
+  write("/sys/bin/pinctrl", "#!/bin/sh\necho \"$#:$*\" >>/sys/log\n[ \"$4\" != \"$FAIL\" ]\n");
+  std::filesystem::permissions("/sys/bin/pinctrl", std::filesystem::perms::owner_all);
+  EXPECT_EQ(ReaderHwReset(), QOR_OK);
+  EXPECT_EQ(setGPIOPin(5, "op; exit"), 0);
+  EXPECT_EQ(contents("/sys/log"), "4:set 23 op dh\n4:set 23 op dl\n4:set 5 op; exit\n");
+  setenv("FAIL", "dh", 1);
+  EXPECT_EQ(ReaderHwReset(), 0x1112U);
+  setenv("PATH", path.c_str(), 1);
+}
+
+TEST_F(ResetLine, SysfsSaysWhichStepFailed) {
+  write("/sys/class/gpio/export", "");
+  write("/sys/class/gpio/gpio23/direction", "");
+  EXPECT_EQ(reset_pin_set(1), 3);
+  write("/sys/class/gpio/gpio23/value", "");
+  EXPECT_EQ(reset_pin_set(1), 0);
+  EXPECT_EQ(reset_pin_set(0), 0);
+  GPIOfiles_close();
+  EXPECT_EQ(contents("/sys/class/gpio/gpio23/value"), "10");
+}
+
+TEST_F(ReaderList, FindsEveryReaderAndOpensEachAgainOnItsOwnPort) {
+  int32_t count = -1;
+  uint32_t number = 0;
+  EXPECT_EQ(ReaderList_UpdateAndGetCount(&count), QOR_OK);
+  EXPECT_EQ(count, 0);
+  EXPECT_EQ(ReaderList_GetTypeByIndex(0, &number), QOR_DEVICE_INDEX_OUT_OF_BOUND);
+
+  plug_tty("ttyACM0", "QR00000T").serial_number = 42;
+  const Bridge cable{new_reader("QR00000C"), "A", "Cable"}, bridge{new_reader("QR00000B"), "B"};
+  ReaderList_UpdateAndGetCount(nullptr);
+  const size_t descriptors = open_descriptors();
+  ReaderList_UpdateAndGetCount(&count);
+  ASSERT_EQ(count, 3);
+
+  int32_t index = 0;
+  QOR_HANDLE* handle = nullptr;
+  for (const char* serial : {"QR00000B", "QR00000C", "QR00000T"}) {
+    ASSERT_EQ(ReaderList_OpenByIndex(index, &handle), QOR_OK);
+    ReaderCloseM(handle);
+    ASSERT_EQ(ReaderList_OpenByIndex(index++, &handle), QOR_OK);
+    EXPECT_EQ(ReaderList_OpenBySerial(nullptr, serial), QOR_OK);
+    EXPECT_EQ(serial_of(handle), serial);
+  }
+  EXPECT_EQ(open_descriptors(), descriptors);
+  EXPECT_EQ(ReaderList_OpenByIndex(-1, &handle), QOR_DEVICE_INDEX_OUT_OF_BOUND);
+  EXPECT_EQ(ReaderList_GetSerialByIndex(2, &number), QOR_OK);
+  EXPECT_EQ(number, 42U);
+
+  const char *serial, *firmware, *bridge_serial, *description;
+  uint32_t reserved, baudrate;
+  int32_t opened, status;
+  ASSERT_EQ(ReaderList_GetInformation(1, &handle, &serial, &number, &firmware, &reserved, &baudrate,
+                                      &bridge_serial, &description, &opened, &status),
+            QOR_OK);
+  EXPECT_EQ(std::string{serial} + firmware + bridge_serial + description, "QR00000C5.0.77ACable");
+
+  servers.front().unplug();
+  pre_multi_open();
+  EXPECT_EQ(list_size(&open_devs), 2);
+}
+
+TEST_F(ReaderList, ADuplicateIsRefusedWithoutALeak) {
+  plug_tty("ttyACM0", "QR000001");
+  QOR_HANDLE *added = nullptr, *listed = nullptr;
+  ASSERT_EQ(ReaderList_Add(&added, 1, "/dev/ttyACM0", 0, kNoReset), QOR_OK);
+  const size_t descriptors = open_descriptors();
+  EXPECT_EQ(ReaderList_Add(&added, 1, "/dev/ttyACM0", 0, kNoReset), QOR_DEVICE_ALREADY_OPENED);
+  EXPECT_EQ(open_descriptors(), descriptors);
+  EXPECT_EQ(serial_of(added), "QR000001");
+
+  EXPECT_EQ(ReaderList_Destroy(&added), QOR_DEVICE_WRONG_HANDLE);
+  ASSERT_EQ(ReaderList_OpenByIndex(0, &listed), QOR_OK);
+  EXPECT_EQ(ReaderList_Destroy(&listed), QOR_OK);
+  EXPECT_EQ(listed, nullptr);
+  EXPECT_EQ(open_descriptors(), descriptors - 1);
+}
+
+}  // namespace
+}  // namespace qor::test

@@ -1,0 +1,142 @@
+#include <condition_variable>
+#include <csignal>
+
+#include <qor/lowlevel/card_polling.h>
+#include <qor/qor.h>
+
+#include "support/fixtures.hpp"
+#include "support/server.hpp"
+
+namespace qor::test {
+namespace {
+
+// What the callbacks have seen.
+struct Journal {
+  void add(std::string event) {
+    const std::lock_guard lock{mutex};
+    events.push_back(std::move(event));
+    changed.notify_all();
+  }
+
+  std::vector<std::string> take(size_t count) {
+    std::unique_lock lock{mutex};
+    changed.wait_for(lock, 20s, [&] { return events.size() >= count; });
+    return std::exchange(events, {});
+  }
+
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::vector<std::string> events;
+} journal;
+
+void detected(const char* uid, const char* type, const char* maker) {
+  journal.add(std::string{uid} + " " + type + " " + maker);
+}
+void removed() { journal.add("gone"); }
+
+using Events = std::vector<std::string>;
+const std::string kSeen = "04A1B2C3D4E5F6 VX_NTAG_213 NXP Semiconductors";
+
+class Session : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    firmware.present(card);
+    ASSERT_EQ(ReaderOpenEx(1, server.port_name(), 0, kNoReset), QOR_OK);
+  }
+  void TearDown() override {
+    EXPECT_EQ(StopAsyncSession(), QOR_OK);
+    ReaderClose();
+    EXPECT_EQ(journal.take(0), Events{});
+    const auto held = firmware.lock();
+    EXPECT_FALSE(firmware.reports_cards);
+  }
+
+  Card card;
+  Firmware firmware;
+  Server server{firmware, Server::Link::Pty};
+};
+
+TEST_F(Session, EventsThatComeTogetherAreAllDelivered) {
+  ASSERT_EQ(StartAsyncSession(detected, removed), QOR_OK);
+  firmware.send(bytes("03 55 55 BB '!04A1B2C3D4E5F6!!!!05FF!!!'"));
+  EXPECT_EQ(journal.take(4),
+            (Events{kSeen, "gone", "05FF VX_NTAG_213 Infineon Technologies AG", "gone"}));
+}
+
+TEST_F(Session, NoEventAndNoCommandIsLostWhenTheyCross) {
+  constexpr size_t kEvents = 20;
+  ASSERT_EQ(StartAsyncSession(detected, removed), QOR_OK);
+  std::atomic<bool> done{false};
+  std::thread commands{[&] {
+    uint32_t type = 0;
+    while (!done) EXPECT_EQ(GetReaderType(&type), QOR_OK);
+  }};
+  for (size_t i = 0; i < kEvents; ++i) {
+    firmware.present(card);
+    std::this_thread::sleep_for(i * 7ms);
+  }
+  EXPECT_EQ(journal.take(kEvents), Events(kEvents, kSeen));
+  done = true;
+  commands.join();
+}
+
+TEST_F(Session, AnEventInPlaceOfAnAnswerIsKept) {
+  {
+    const auto held = firmware.lock();
+    firmware.intercept = [this](const Call& call) {
+      if (call.code == 0x2B) firmware.send(bytes("'!!'"));
+      return false;
+    };
+  }
+  ASSERT_EQ(StartAsyncSession(detected, removed), QOR_OK);
+  uint8_t build = 0;
+  EXPECT_EQ(GetBuildNumber(&build), QOR_OK);
+  EXPECT_EQ(journal.take(1), Events{"gone"});
+}
+
+TEST_F(Session, AStopRightAfterAStartReturnsAndGivesTheSignalBack) {
+  std::signal(SIGUSR1, SIG_IGN);
+  for (int i = 0; i < 10; ++i) {
+    ASSERT_EQ(StartAsyncSession(detected, nullptr), QOR_OK);
+    ASSERT_EQ(i % 2 ? StopAsyncSession() : StartAsyncSession(nullptr, removed), QOR_OK);
+  }
+  EXPECT_EQ(std::signal(SIGUSR1, SIG_DFL), SIG_IGN);
+}
+
+TEST_F(Session, ACallbackMayUseTheReaderButNotStopTheSession) {
+  ASSERT_EQ(StartAsyncSession(nullptr,
+                              [] {
+                                uint8_t build = 0;
+                                GetBuildNumber(&build);
+                                journal.add(std::to_string(build) +
+                                            QOR_Status2String(StopAsyncSession()));
+                              }),
+            QOR_OK);
+  ASSERT_EQ(ReaderOpenEx(1, server.port_name(), 0, kNoReset), QOR_OK);  // nor does this upset it
+  firmware.send(bytes("'!!'"));
+  EXPECT_EQ(journal.take(1), Events{"77[0x1001 (4097)] QOR_COMMAND_FAILED"});
+}
+
+TEST_F(Session, NeedsOneOfTwoSpeeds) {
+  ASSERT_EQ(ReaderOpenEx(3, server.port_name(), 0, kNoReset), QOR_OK);
+  EXPECT_EQ(StartAsyncSession(detected, removed), QOR_NOT_IMPLEMENTED);
+}
+
+using OwnPolling = FirmwareTest;
+
+TEST_F(OwnPolling, HalfAnEventWaitsForItsOtherHalf) {
+  Card card;
+  setCardDetectedCallback(detected);
+  firmware.send(bytes("'!04!'"));
+  EXPECT_EQ(readAsyncUID(handle), QOR_NO_CARD);
+  firmware.present(card);
+  firmware.send(bytes("'!04A1'"));
+  EXPECT_EQ(readAsyncUID(handle), 1U);
+  firmware.send(bytes("'B2C3D4E5F6!'"));
+  EXPECT_EQ(readPartialAsyncUID(handle, "!04A1", 5), QOR_OK);
+  EXPECT_EQ(journal.take(1), Events{kSeen});
+  removeCallbackHandlers();
+}
+
+}  // namespace
+}  // namespace qor::test
