@@ -9,6 +9,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/cards/apdu_card.hpp"
+#include "support/cards/mifare_classic.hpp"
 #include "support/firmware.hpp"
 #include "support/server.hpp"
 
@@ -18,6 +20,16 @@ using namespace qor::test;
 
 const std::map<std::string, std::unique_ptr<Card> (*)()> kCards = {
     {"plain", [] { return std::make_unique<Card>(); }},
+    {"classic",
+     []() -> std::unique_ptr<Card> {
+       return std::make_unique<MifareClassic>(MifareClassic::classic_1k());
+     }},
+    {"apdu",
+     []() -> std::unique_ptr<Card> {
+       auto card = std::make_unique<ScriptedApduCard>();
+       card->add("00 A4 04 00 07 D2 76 00 00 85 01 01 00", "90 00");
+       return card;
+     }},
 };
 
 }  // namespace
