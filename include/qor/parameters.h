@@ -43,6 +43,20 @@ QOR_API QOR_STATUS GetReaderParametersPN7462(uint8_t lead[16], uint8_t eight[8],
 /** @} */
 
 /**
+ * @name GetReaderParametersDefaultBaudrate
+ * Resets the reader, runs DefaultBaudrateFlashCheck() and reads the record a second later. When
+ * the reader does not start, its link is closed.
+ * @{
+ */
+QOR_API QOR_STATUS GetReaderParametersDefaultBaudrateHnd(QOR_HANDLE *handle, uint8_t lead[12],
+    uint8_t eight[8], uint8_t *a, uint8_t *b, uint32_t *value, uint8_t *c, uint8_t *d, uint8_t *e);
+QOR_API QOR_STATUS GetReaderParametersDefaultBaudrateM(QOR_HANDLE *handle, uint8_t lead[12],
+    uint8_t eight[8], uint8_t *a, uint8_t *b, uint32_t *value, uint8_t *c, uint8_t *d, uint8_t *e);
+QOR_API QOR_STATUS GetReaderParametersDefaultBaudrate(uint8_t lead[12], uint8_t eight[8],
+    uint8_t *a, uint8_t *b, uint32_t *value, uint8_t *c, uint8_t *d, uint8_t *e);
+/** @} */
+
+/**
  * @name FastFlashCheck
  * QOR_OK when the reader's quick check of its flash memory passes.
  * @{

@@ -52,6 +52,7 @@
 #include <qor/subscription.h>
 #include <qor/tag_queries.h>
 #include <qor/transparent_mode.h>
+#include <qor/uart_speed.h>
 #include <qor/user_data.h>
 #include <qor/x509.h>
 

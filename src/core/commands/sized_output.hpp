@@ -12,7 +12,7 @@ inline Status store_sized(const Result<Bytes>& data, ByteSpan buffer, uint8_t& l
     length = 0;
     return fail(QOR_BUFFER_OVERFLOW);
   }
-  QOR_CHECK(data);
+  if (!data) return fail(data.error());
   length = low_byte(copy_bytes(*data, buffer));
   return {};
 }

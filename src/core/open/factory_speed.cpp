@@ -17,11 +17,15 @@ Status reset_with_either_polarity(Reader& reader) {
   QOR_CHECK(pulse_reset_line(reader));
   if (reader.port().read(kBootSequenceSize)) return {};
   reader.handle().comm.rts = READER_ACTIVE_ON_RTS_HIGH;
-  QOR_CHECK(pulse_reset_line(reader));
-  return status_of(reader.port().read(kBootSequenceSize));
+  return reset_and_skip_boot(reader);
 }
 
 }  // namespace
+
+Status reset_and_skip_boot(Reader& reader) {
+  QOR_CHECK(pulse_reset_line(reader));
+  return status_of(reader.port().read(kBootSequenceSize));
+}
 
 Status open_tty_at_factory_speed(Reader& reader, uint32_t speed_class, std::string_view path) {
   reader.handle().open_speed_class = low_byte(speed_class);

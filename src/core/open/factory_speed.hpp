@@ -5,6 +5,9 @@
 
 namespace qor {
 
+// Pulses the reset line and reads the boot sequence, without looking at it.
+Status reset_and_skip_boot(Reader& reader);
+
 // Speed class 1 is 1,000,000 bit/s, any other 115,200. The handle is left closed on failure.
 Status open_tty_at_factory_speed(Reader& reader, uint32_t speed_class, std::string_view path);
 // The first FTDI bridge.
