@@ -9,6 +9,8 @@ qor_setting(QOR_NETWORK_SERIAL_PREFIX text "QN"
   "The serial-number prefix of the networked readers")
 qor_setting(QOR_NATIVE_VENDOR_ID text "F055"
   "USB vendor id of the readers without an FTDI bridge: four upper-case hex digits")
+qor_setting(QOR_DESFIRE_NDEF_KEY bytes "00000000000000000000000000000000"
+  "The AES key (16 bytes) of the DESFire cards that the NDEF functions prepare and write")
 qor_setting(QOR_REVERSED_UIDS numbers ""
   "4-byte UIDs, each read as a little-endian number, that are reported in reverse byte order")
 qor_setting(QOR_BAD_SELECT_MASK number 0x00

@@ -18,6 +18,16 @@
 #include <qor/controller.h>
 #include <qor/crypto.h>
 #include <qor/description.h>
+#include <qor/desfire_applications.h>
+#include <qor/desfire_card.h>
+#include <qor/desfire_common.h>
+#include <qor/desfire_data.h>
+#include <qor/desfire_file_settings.h>
+#include <qor/desfire_files.h>
+#include <qor/desfire_keys.h>
+#include <qor/desfire_ndef.h>
+#include <qor/desfire_records.h>
+#include <qor/desfire_values.h>
 #include <qor/display.h>
 #include <qor/eeprom.h>
 #include <qor/encryption_job.h>

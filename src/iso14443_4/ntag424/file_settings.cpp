@@ -22,7 +22,14 @@ constexpr uint8_t kCounterLimit = 0x20;
 constexpr uint8_t kCounterMirror = 0x40;
 constexpr uint8_t kUidMirror = 0x80;
 
-enum FileType : uint8_t { kStandard = 0, kValue = 2, kCyclicRecord = 4, kTransactionMac = 5 };
+enum FileType : uint8_t {
+  kStandard,
+  kBackup,
+  kValue,
+  kLinearRecord,
+  kCyclicRecord,
+  kTransactionMac
+};
 
 constexpr uint8_t nibble(unsigned value) { return value & 0x0F; }
 constexpr uint8_t nibbles(uint8_t high, uint8_t low) { return low_byte(high << 4 | nibble(low)); }
@@ -193,6 +200,17 @@ Result<LightFileSettings> decode_light_file_settings(ByteView answer) {
   QOR_TRY(head, decode_head(fields));
   file.access = head.access;
   QOR_CHECK(decode_body(fields, head.options, file));
+  return file;
+}
+
+Result<LightFileSettings> decode_desfire_file_settings(ByteView answer) {
+  ByteReader fields{answer};
+  QOR_TRY(type, fields.u8());
+  QOR_TRY(head, decode_head(fields));
+  LightFileSettings file{type, head.access};
+  if (type == kBackup) type = kStandard;
+  if (type == kLinearRecord) type = kCyclicRecord;
+  if (const BodyDecoder decode_body = body_decoder(type)) QOR_CHECK(decode_body(fields, 0, file));
   return file;
 }
 

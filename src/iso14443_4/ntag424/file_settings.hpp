@@ -100,5 +100,8 @@ Bytes encode_transaction_mac_file(FileAccess access, TransactionMacOptions optio
 // An answer too short for its file type is QOR_COMMUNICATION_ERROR.
 Result<FileSettings> decode_file_settings(ByteView answer);
 Result<LightFileSettings> decode_light_file_settings(ByteView answer);
+// A full DESFire also has backup and linear record files. `access` is there for any type, and
+// `transaction_mac` is not filled.
+Result<LightFileSettings> decode_desfire_file_settings(ByteView answer);
 
 }  // namespace qor::ntag424

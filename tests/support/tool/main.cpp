@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "support/cards/apdu_card.hpp"
+#include "support/cards/firmware_desfire.hpp"
 #include "support/cards/mifare_classic.hpp"
 #include "support/firmware.hpp"
 #include "support/server.hpp"
@@ -19,6 +20,7 @@ namespace {
 using namespace qor::test;
 
 const std::map<std::string, std::unique_ptr<Card> (*)()> kCards = {
+    {"desfire", []() -> std::unique_ptr<Card> { return std::make_unique<FirmwareDesfire>(); }},
     {"plain", [] { return std::make_unique<Card>(); }},
     {"classic",
      []() -> std::unique_ptr<Card> {

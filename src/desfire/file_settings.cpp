@@ -1,0 +1,31 @@
+#include "desfire/file_settings.hpp"
+
+namespace qor::desfire {
+namespace {
+
+constexpr Command kGetFileSettings{0xC6};
+constexpr Command kChangeFileSettings{0xCA};
+
+}  // namespace
+
+Result<Reply> read_file_settings(Reader& reader, const Key& key, uint32_t aid, uint8_t number) {
+  return exchange(reader,
+                  frame({kGetFileSettings}, key, Block{}.le24(aid).u8(number).u8(key.auth_flag)));
+}
+
+ByteView settings_record(const Reply& reply) {
+  ByteReader fields{reply.data()};
+  const uint8_t length = fields.u8().value_or(0);
+  return at_most(fields.rest(), length);
+}
+
+Result<Report> change_file_settings(Reader& reader, const Key& key, const FileSetup& file) {
+  return run(reader, frame({kChangeFileSettings}, key, settings_fields(file)));
+}
+
+Result<Report> change_sdm_settings(Reader& reader, const Key& key, const FileSetup& file,
+                                   ByteView sdm) {
+  return run(reader, frame({kChangeFileSettings}, key, settings_fields(file).counted(1, sdm)));
+}
+
+}  // namespace qor::desfire
