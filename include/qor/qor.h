@@ -44,6 +44,7 @@
 #include <qor/mifare_linear.h>
 #include <qor/mifare_trailer.h>
 #include <qor/mifare_value.h>
+#include <qor/mrz.h>
 #include <qor/open.h>
 #include <qor/originality.h>
 #include <qor/parameters.h>
@@ -62,6 +63,7 @@
 #include <qor/subscription.h>
 #include <qor/tag_queries.h>
 #include <qor/transparent_mode.h>
+#include <qor/travel_document.h>
 #include <qor/uart_speed.h>
 #include <qor/user_data.h>
 #include <qor/x509.h>

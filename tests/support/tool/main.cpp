@@ -12,6 +12,7 @@
 #include "support/cards/apdu_card.hpp"
 #include "support/cards/firmware_desfire.hpp"
 #include "support/cards/mifare_classic.hpp"
+#include "support/cards/passport.hpp"
 #include "support/firmware.hpp"
 #include "support/server.hpp"
 
@@ -22,6 +23,8 @@ using namespace qor::test;
 const std::map<std::string, std::unique_ptr<Card> (*)()> kCards = {
     {"desfire", []() -> std::unique_ptr<Card> { return std::make_unique<FirmwareDesfire>(); }},
     {"plain", [] { return std::make_unique<Card>(); }},
+    // Its files are in ./chip, as in tests/apps/mrtd/specimen.
+    {"passport", []() -> std::unique_ptr<Card> { return std::make_unique<Passport>("chip"); }},
     {"classic",
      []() -> std::unique_ptr<Card> {
        return std::make_unique<MifareClassic>(MifareClassic::classic_1k());
