@@ -9,7 +9,7 @@ enum class BootStage { Loader, Firmware };
 
 // Decides the line's polarity and stores it in the handle.
 bool update_reset_polarity(QOR_HANDLE& handle);
-// Low holds the reader in reset; high lets it run.
+// A reset is the step from low to high.
 Status set_reset_line(Reader& reader, bool high);
 Status pulse_reset_line(Reader& reader);
 Status await_boot(Reader& reader, BootStage stage);

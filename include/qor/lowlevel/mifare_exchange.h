@@ -103,6 +103,9 @@ QOR_API QOR_STATUS CommonSectorTrailerWrite_AKM(QOR_HANDLE *handle, uint8_t addr
 QOR_API QOR_STATUS CommonSectorTrailerWriteUnsafe_AKM(QOR_HANDLE *handle, uint8_t addressing_mode,
     uint8_t address, const uint8_t trailer[16], uint8_t auth_mode, uint8_t akm_bits);
 
+/** Whether the MIFARE commands accept this auth mode. */
+QOR_API bool TestAuthMode(uint8_t auth_mode);
+
 QOR_END_DECLS
 
 #endif

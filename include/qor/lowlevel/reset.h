@@ -15,7 +15,7 @@ QOR_API int RTS_check_inverted(QOR_HANDLE *handle);
 
 /**
  * @name ReaderResetOnHnd
- * Drives the reset line: level 0 (Off) holds the reader in reset, level 1 (On) lets it run.
+ * Drives the reset line. A reset is level 0 (Off) for 30 ms, and then level 1 (On).
  * @{
  */
 QOR_API QOR_STATUS ReaderResetSetHnd(QOR_HANDLE *handle, int level);
