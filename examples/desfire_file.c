@@ -10,8 +10,9 @@ static uint16_t card_status, exec_time;
 #define CHECK_BOTH(call) (CHECK(call), check_card(#call))
 
 static void check_card(const char* call) {
-  if (card_status != CARD_OPERATION_OK)
-    check_status(call, card_status ? card_status : READER_ERROR);
+  if (card_status == CARD_OPERATION_OK) return;
+  fprintf(stderr, "%s: card_status %s\n", call, QOR_Status2String(card_status));
+  exit(EXIT_FAILURE);
 }
 
 int main(int argc, char** argv) {

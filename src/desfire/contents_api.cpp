@@ -22,14 +22,14 @@ void store(FixedView<kTransMacSize> answer, const TransMacOutputs& outputs) {
 }  // namespace
 
 Status deliver_read(const Result<Reply>& reply, Surplus surplus, ReportOutputs report) {
-  QOR_CHECK(reply);
+  if (!reply) return fail(reply.error());
   Status stored = report.store(*reply);
   return surplus == Surplus::Refused ? expect_size(*reply, Report::kSize) : stored;
 }
 
 Status deliver_commit(const Result<Reply>& reply, ReportOutputs report,
                       const TransMacOutputs& trans_mac) {
-  QOR_CHECK(reply);
+  if (!reply) return fail(reply.error());
   if (!trans_mac.wanted()) {
     QOR_CHECK(expect_size(*reply, Report::kSize));
     return report.store(*reply);

@@ -103,7 +103,7 @@ Result<Reply> exchange_reading(Reader& reader, const Frame& frame, ByteSpan buff
 }
 
 Result<Report> report_of(const Result<Reply>& reply) {
-  QOR_CHECK(reply);
+  if (!reply) return fail(reply.error());
   return reply->report();
 }
 

@@ -51,7 +51,7 @@ void store(const ntag424::FileSettings& file, const SdmOutputs& to) {
 
 // Hands over the report, and gives the record that came with it, if any.
 Result<ByteView> open_reply(const Result<Reply>& reply, ReportOutputs report) {
-  QOR_CHECK(reply);
+  if (!reply) return fail(reply.error());
   QOR_CHECK(report.store(*reply));
   return settings_record(*reply);
 }

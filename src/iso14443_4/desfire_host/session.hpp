@@ -30,7 +30,7 @@ uint8_t* reserve_buffer(Tag& tag, size_t size);
 
 // A Tag that releases what it owns.
 struct Session : Tag {
-  Session() : Tag{} {}
+  Session() : Tag() {}
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
   ~Session();
