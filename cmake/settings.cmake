@@ -7,6 +7,10 @@ qor_setting(QOR_SERIAL_PREFIXES texts "QR;QS;QN"
   "The two-letter prefixes that mark a port name as a reader's serial number")
 qor_setting(QOR_NETWORK_SERIAL_PREFIX text "QN"
   "The serial-number prefix of the networked readers")
+qor_setting(QOR_MIFARE_TRANSPORT_KEY bytes "FFFFFFFFFFFF"
+  "The 6-byte key of a new MIFARE card. NDEF formatting opens its sectors with it, and sets it as key B")
+qor_setting(QOR_SHARED_RAM_GUARD bytes "5AA5"
+  "The two bytes that the reader checks before it enters its shared-RAM mode")
 qor_setting(QOR_NATIVE_VENDOR_ID text "F055"
   "USB vendor id of the readers without an FTDI bridge: four upper-case hex digits")
 qor_setting(QOR_DESFIRE_NDEF_KEY bytes "00000000000000000000000000000000"

@@ -33,6 +33,7 @@
 #include <qor/encryption_job.h>
 #include <qor/features.h>
 #include <qor/firmware_tools.h>
+#include <qor/emulation.h>
 #include <qor/handle.h>
 #include <qor/icode.h>
 #include <qor/identity.h>
@@ -59,6 +60,8 @@
 #include <qor/service.h>
 #include <qor/signals.h>
 #include <qor/sleep.h>
+#include <qor/ndef.h>
+#include <qor/ndef_typed.h>
 #include <qor/status.h>
 #include <qor/subscription.h>
 #include <qor/tag_queries.h>

@@ -1,7 +1,7 @@
 /* Generated from api/ by scripts/format. Do not edit. */
 /**
  * @file
- * The encoder of single NDEF records.
+ * The encoder of single NDEF records, and the checksum of the reader's stored message.
  */
 #ifndef QOR_LOWLEVEL_NDEF_RECORD_H
 #define QOR_LOWLEVEL_NDEF_RECORD_H
@@ -41,6 +41,13 @@ QOR_API void ndef_record_to_byte_array(uint8_t *bytes, uint32_t *size, ndef_reco
  */
 QOR_API void ndef_record_to_byte_array_mirroring(uint8_t *bytes, uint32_t *size,
     uint32_t *payload_offset, uint32_t unused, ndef_record record);
+
+/**
+ * The CRC-8 with polynomial 0x31 and start 0xFF, unreflected and without a final XOR.
+ *
+ * - `data`: `length` bytes, read.
+ */
+QOR_API uint8_t CRC8(const uint8_t *data, uint8_t length);
 
 QOR_END_DECLS
 

@@ -1,0 +1,90 @@
+#include "ndef/containers/mad.hpp"
+
+#include <mutex>
+
+#include <qor/lowlevel/ndef_area.h>
+
+#include "base/crc.hpp"
+#include "card/mifare/block.hpp"
+#include "card/mifare/linear.hpp"
+
+uint8_t mad[97];
+
+namespace qor::ndef {
+namespace {
+
+constexpr uint8_t kSector0Trailer = 3;
+constexpr uint8_t kDirectoryAvailable = 0x80;  // in the general purpose byte
+constexpr uint8_t kVersionMask = 0x03;
+constexpr uint8_t kInfoByte = 0x01;
+
+constexpr uint16_t kNdefApplication = 0xE103;
+constexpr uint16_t kNoSuchSector = 0x0500;
+
+// Where things go in `mad`.
+constexpr size_t kShownMad1 = 0;
+constexpr size_t kShownMad2 = 48;
+constexpr size_t kShownVersion = 96;
+
+// `mad` is for the application to look at. Nothing here reads it back: it may be another card's.
+void show(size_t offset, ByteView bytes) {
+  static std::mutex mutex;
+  const std::lock_guard held{mutex};
+  copy_bytes(bytes, ByteSpan{mad}.subspan(offset));
+}
+
+mifare::Key mad_key() { return mifare::Key::given(mifare::kKeyA, kMadKey); }
+
+Result<uint8_t> read_version(Reader& reader) {
+  QOR_TRY(trailer, read_block(reader, mad_key(), mifare::Address::absolute(kSector0Trailer)));
+  if (!(trailer[kGeneralPurposeByte] & kDirectoryAvailable)) return fail(QOR_MAD_NOT_ENABLED);
+  const uint8_t version = trailer[kGeneralPurposeByte] & kVersionMask;
+  if (version != 1 && version != 2) return fail(QOR_MAD_VERSION_NOT_SUPPORTED);
+  show(kShownVersion, {&version, 1});
+  return version;
+}
+
+// A part is its CRC, the info byte, and an application ID for each sector.
+Status add_ndef_sectors(Reader& reader, MadPart part, uint8_t last_sector,
+                        std::vector<uint8_t>& sectors) {
+  QOR_TRY(bytes, read_extent(reader, mad_key(), extent_of(part.sector)));
+  show(part.sector == kMad1.sector ? kShownMad1 : kShownMad2, bytes);
+
+  ByteReader fields{bytes};
+  QOR_TRY(crc, fields.u8());
+  if (crc != mad_crc8(fields.rest())) return fail(QOR_WRONG_NDEF_CARD_FORMAT);
+  QOR_CHECK(fields.skip(sizeof kInfoByte));
+  for (uint8_t sector = part.sector + 1; !fields.empty() && sector <= last_sector; ++sector) {
+    QOR_TRY(application, fields.le16());
+    if (application == kNdefApplication) sectors.push_back(sector);
+  }
+  return {};
+}
+
+}  // namespace
+
+Result<Bytes> read_extent(Reader& reader, const mifare::Key& key, Extent extent) {
+  return read_linear(reader, key, static_cast<uint16_t>(extent.address),
+                     static_cast<uint16_t>(extent.size));
+}
+
+Bytes all_ndef_part(MadPart part, uint8_t last_sector) {
+  ByteWriter entries;
+  entries.u8(kInfoByte);
+  for (int sector = part.sector + 1; sector <= part.last_listed; ++sector) {
+    entries.le16(sector <= last_sector ? kNdefApplication : kNoSuchSector);
+  }
+  return ByteWriter{}.u8(mad_crc8(entries)).bytes(entries).take();
+}
+
+Result<std::vector<uint8_t>> read_ndef_sectors(Reader& reader, uint8_t last_sector) {
+  QOR_TRY(version, read_version(reader));
+  std::vector<uint8_t> sectors;
+  QOR_CHECK(add_ndef_sectors(reader, kMad1, last_sector, sectors));
+  if (version == 2 && last_sector > kMad2.sector) {
+    QOR_CHECK(add_ndef_sectors(reader, kMad2, last_sector, sectors));
+  }
+  return sectors;
+}
+
+}  // namespace qor::ndef

@@ -1,0 +1,169 @@
+#include "ndef/containers/mifare.hpp"
+
+#include <qor/card_type.h>
+
+#include "base/settings.hpp"
+#include "card/mifare/linear.hpp"
+#include "card/mifare/trailer.hpp"
+
+namespace qor::ndef {
+namespace {
+
+using mifare::Address;
+using mifare::Key;
+using mifare::kKeyA;
+using mifare::kKeyB;
+
+// Published by the NFC Forum, so that anyone can read and write these sectors.
+constexpr ByteArray<6> kNfcKey{0xD3, 0xF7, 0xD3, 0xF7, 0xD3, 0xF7};
+constexpr ByteArray<6> kTransportKey = settings::mifare_transport_key;
+
+// In both, key B changes the trailer. It also guards the directory's blocks against writing.
+constexpr ByteArray<4> kDirectoryAccess{4, 4, 4, 3};
+constexpr ByteArray<4> kNfcAccess{0, 0, 0, 3};
+
+// General purpose bytes.
+constexpr uint8_t kHasMad1 = 0xC1;
+constexpr uint8_t kHasMad2 = 0xC2;
+constexpr uint8_t kNfcReadWrite = 0x40;
+
+constexpr size_t kEmptyAreaSize = 4;
+
+// 0 for a card of another layout.
+uint8_t last_sector_of(uint8_t card_type) {
+  switch (card_type) {
+    case VX_MIFARE_CLASSIC_1K: return 15;
+    case VX_MIFARE_PLUS_S_2K_SL1:
+    case VX_MIFARE_PLUS_X_2K_SL1: return 31;
+    case VX_MIFARE_CLASSIC_4K:
+    case VX_MIFARE_PLUS_S_4K_SL1:
+    case VX_MIFARE_PLUS_X_4K_SL1: return 39;
+    default: return 0;
+  }
+}
+
+// A MIFARE Plus X 2K can be formatted, and no more.
+Status check_area_supported(uint8_t card_type) {
+  if (card_type == VX_MIFARE_PLUS_X_2K_SL1) return fail(QOR_NDEF_UNSUPPORTED_CARD_TYPE);
+  return {};
+}
+
+Key nfc_key() { return Key::given(kKeyA, kNfcKey); }
+Key transport_key(uint8_t mode) { return Key::given(mode, kTransportKey); }
+
+Address trailer_of(uint8_t sector) {
+  if (sector == 0) return Address::absolute(3);
+  return Address::in_sector(sector, is_large_sector(sector) ? 15 : 3);
+}
+
+// Gives a sector its trailer. The sector is either new from the factory, or has that trailer's
+// key A already; then `write_key` rewrites it, unless its general purpose byte is right as well.
+Status claim_sector(Reader& reader, uint8_t sector, const mifare::Trailer& trailer,
+                    const Key& write_key) {
+  const auto address = mifare::TrailerAddress::of_sector(sector);
+  const auto as_new = read_block(reader, transport_key(kKeyA), trailer_of(sector));
+  if (as_new) return write_trailer(reader, transport_key(kKeyA), address, trailer);
+  if (as_new.error() != QOR_AUTH_ERROR) return fail(as_new.error());
+
+  QOR_TRY(current, read_block(reader, Key::given(kKeyA, trailer.key_a), trailer_of(sector)));
+  if (current[kGeneralPurposeByte] == trailer.byte9) return {};
+  return write_trailer(reader, write_key, address, trailer);
+}
+
+Status write_verified(Reader& reader, const Key& write_key, const Key& read_key, size_t address,
+                      ByteView bytes) {
+  QOR_CHECK(write_linear(reader, write_key, static_cast<uint16_t>(address), bytes));
+  QOR_TRY(read_back, read_extent(reader, read_key, {address, bytes.size()}));
+  return verify(bytes, read_back);
+}
+
+// One part of the directory, and the sectors that it lists.
+Status format_part(Reader& reader, MadPart part, uint8_t last_sector) {
+  const Key mad_key = Key::given(kKeyA, kMadKey);
+  const uint8_t version = last_sector > kMad2.sector ? kHasMad2 : kHasMad1;
+  QOR_CHECK(claim_sector(reader, part.sector, {kMadKey, kDirectoryAccess, version, kTransportKey},
+                         part.sector == kMad1.sector ? transport_key(kKeyB) : mad_key));
+  QOR_CHECK(write_verified(reader, transport_key(kKeyB), mad_key, extent_of(part.sector).address,
+                           all_ndef_part(part, last_sector)));
+
+  const uint8_t last = std::min(part.last_listed, last_sector);
+  for (uint8_t sector = part.sector + 1; sector <= last; ++sector) {
+    QOR_CHECK(claim_sector(reader, sector, {kNfcKey, kNfcAccess, kNfcReadWrite, kTransportKey},
+                           transport_key(kKeyB)));
+  }
+  return {};
+}
+
+Bytes empty_area(size_t size) { return ByteWriter{}.padded(wrap_message({}), size).take(); }
+
+}  // namespace
+
+bool MifareCard::serves(uint8_t card_type) { return last_sector_of(card_type) != 0; }
+
+Result<uint16_t> MifareCard::read_directory() {
+  runs_.clear();
+  QOR_TRY(sectors, read_ndef_sectors(reader(), last_sector_of(card_type())));
+  for (const uint8_t sector : sectors) {
+    const Extent extent = extent_of(sector);
+    if (!runs_.empty() && runs_.back().address + runs_.back().size == extent.address) {
+      runs_.back().size += extent.size;
+    } else {
+      runs_.push_back(extent);
+    }
+  }
+  return uint16_t{0};
+}
+
+Result<Bytes> MifareCard::read_area(uint16_t) {
+  QOR_CHECK(check_area_supported(card_type()));
+  ByteWriter area;
+  for (const Extent& run : runs_) {
+    QOR_TRY(bytes, read_extent(reader(), nfc_key(), run));
+    area.bytes(bytes);
+  }
+  return area.take();
+}
+
+Status MifareCard::format() {
+  const uint8_t last_sector = last_sector_of(card_type());
+  QOR_CHECK(format_part(reader(), kMad1, last_sector));
+  if (last_sector > kMad2.sector) QOR_CHECK(format_part(reader(), kMad2, last_sector));
+  return write_verified(reader(), nfc_key(), nfc_key(), kAreaAddress, empty_area(kEmptyAreaSize));
+}
+
+Status MifareCard::erase(size_t message_number, Erase what) {
+  QOR_TRY(area, read());
+  return erase_in(area, message_number, what);
+}
+
+Status MifareCard::write(size_t position, ByteView bytes) {
+  Patches pieces;
+  for (const Extent& run : runs_) {
+    const size_t skipped = std::min(position, run.size);
+    const ByteView piece = at_most(bytes, run.size - skipped);
+    if (!piece.empty()) pieces.push_back({run.address + skipped, to_bytes(piece)});
+    position -= skipped;
+    bytes = bytes.subspan(piece.size());
+  }
+  if (!bytes.empty()) return fail(QOR_BUFFER_OVERFLOW);
+  for (const auto& [address, piece] : pieces) {
+    QOR_CHECK(write_linear(reader(), nfc_key(), static_cast<uint16_t>(address), piece));
+  }
+  return {};
+}
+
+// A card from the factory does not know the directory's key.
+bool MifareCard::means_unformatted(QOR_STATUS status) const {
+  return status == QOR_WRONG_NDEF_CARD_FORMAT || status == QOR_AUTH_ERROR;
+}
+
+Result<Bytes> MifareCard::blank_area() const {
+  QOR_CHECK(check_area_supported(card_type()));
+  size_t size = 0;
+  for (uint8_t sector = 1; sector <= last_sector_of(card_type()); ++sector) {
+    if (sector != kMad2.sector) size += extent_of(sector).size;
+  }
+  return empty_area(size);
+}
+
+}  // namespace qor::ndef
