@@ -27,7 +27,8 @@ std::vector<Data> read_payloads(std::uint8_t message) {
   std::uint8_t tnf = 0, type_size = 0, id_size = 0;
   std::uint32_t size = 0;
   for (std::uint8_t number = 1; number <= kMostRecords; ++number) {
-    if (read_ndef_record(message, number, &tnf, type, &type_size, id, &id_size, buffer, &size)) break;
+    if (read_ndef_record(message, number, &tnf, type, &type_size, id, &id_size, buffer, &size))
+      break;
     const Data& payload = payloads.emplace_back(buffer, buffer + size);
     ParseNdefMessage(type, type_size, payload.data(), size);
   }
@@ -68,7 +69,9 @@ void exercise(std::uint8_t message, std::uint32_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
-  const auto content = [&](std::size_t room) { return DataView{data + 2, std::min(size - 2, room)}; };
+  const auto content = [&](std::size_t room) {
+    return DataView{data + 2, std::min(size - 2, room)};
+  };
   Firmware firmware;
   const Rig rig{firmware};
   Type2Tag type2 = Type2Tag::ntag216();

@@ -10,8 +10,10 @@
  * they give the same records even if it has been swapped, or changed by other means. Counting
  * always reads the card, and so does the first read after a write, an erase or a format below.
  *
- * A card that leaves the field during a write keeps its earlier records, with two exceptions on
- * Type 2 and MIFARE cards: a message is moved as it grows past 254 bytes, and when it shrinks back.
+ * If the card leaves the field during a write, its earlier records can still be read, and the
+ * write can be repeated. The exception is a message on a Type 2 or MIFARE card that grows past
+ * 254 bytes, which has to be moved. On those cards an erase that is cut short can also leave a
+ * broken message, which takes erase_all_ndef_records() or, failing that, a new format.
  */
 #ifndef QOR_NDEF_H
 #define QOR_NDEF_H

@@ -30,10 +30,10 @@
 #include <qor/desfire_values.h>
 #include <qor/display.h>
 #include <qor/eeprom.h>
+#include <qor/emulation.h>
 #include <qor/encryption_job.h>
 #include <qor/features.h>
 #include <qor/firmware_tools.h>
-#include <qor/emulation.h>
 #include <qor/handle.h>
 #include <qor/icode.h>
 #include <qor/identity.h>
@@ -46,6 +46,8 @@
 #include <qor/mifare_trailer.h>
 #include <qor/mifare_value.h>
 #include <qor/mrz.h>
+#include <qor/ndef.h>
+#include <qor/ndef_typed.h>
 #include <qor/open.h>
 #include <qor/originality.h>
 #include <qor/parameters.h>
@@ -60,8 +62,6 @@
 #include <qor/service.h>
 #include <qor/signals.h>
 #include <qor/sleep.h>
-#include <qor/ndef.h>
-#include <qor/ndef_typed.h>
 #include <qor/status.h>
 #include <qor/subscription.h>
 #include <qor/tag_queries.h>

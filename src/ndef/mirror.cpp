@@ -24,13 +24,20 @@ constexpr uint8_t kCounterEnabled = 0x10;
 
 std::optional<MirrorChip> MirrorChip::of(uint8_t card_type) {
   switch (card_type) {
-    case VX_NTAG_210: return MirrorChip{16, kUidOnly};
-    case VX_NTAG_212: return MirrorChip{37, kUidOnly};
-    case VX_NTAG_213: return MirrorChip{41, kWithCounter};
-    case VX_NTAG_213_TT: return MirrorChip{41, kWithTamper};
-    case VX_NTAG_215: return MirrorChip{131, kWithCounter};
-    case VX_NTAG_216: return MirrorChip{227, kWithCounter};
-    default: return std::nullopt;
+    case VX_NTAG_210:
+      return MirrorChip{16, kUidOnly};
+    case VX_NTAG_212:
+      return MirrorChip{37, kUidOnly};
+    case VX_NTAG_213:
+      return MirrorChip{41, kWithCounter};
+    case VX_NTAG_213_TT:
+      return MirrorChip{41, kWithTamper};
+    case VX_NTAG_215:
+      return MirrorChip{131, kWithCounter};
+    case VX_NTAG_216:
+      return MirrorChip{227, kWithCounter};
+    default:
+      return std::nullopt;
   }
 }
 
@@ -54,7 +61,8 @@ Status MirrorChip::switch_on(Reader& reader, const Mirror& mirror, size_t addres
   if (mirror.counter) {
     setting |= bits.counter;
     configuration[kAccessByte] |= kCounterEnabled;
-    QOR_CHECK(write_page(reader, configuration_page + 1, configuration.subspan<kPageSize, kPageSize>()));
+    QOR_CHECK(
+        write_page(reader, configuration_page + 1, configuration.subspan<kPageSize, kPageSize>()));
   }
   return write_page(reader, configuration_page, configuration.first<kPageSize>());
 }

@@ -17,7 +17,8 @@ enum Tag : uint8_t {
 
 // The TLVs that have a length and a value. Any other tag but the null TLV ends the stream.
 constexpr bool has_value(uint8_t tag) {
-  return tag == kLockControlTlv || tag == kMemoryControlTlv || tag == kMessageTlv || tag == kProprietaryTlv;
+  return tag == kLockControlTlv || tag == kMemoryControlTlv || tag == kMessageTlv ||
+         tag == kProprietaryTlv;
 }
 
 inline constexpr size_t kMaxShortLength = 254;

@@ -6,12 +6,42 @@ namespace qor::ndef {
 namespace {
 
 // By code: NFC Forum URI Record Type Definition 1.0, table 3.
-constexpr auto kPrefixes = std::to_array<std::string_view>({
-    "", "http://www.", "https://www.", "http://", "https://", "tel:", "mailto:",
-    "ftp://anonymous:anonymous@", "ftp://ftp.", "ftps://", "sftp://", "smb://", "nfs://", "ftp://",
-    "dav://", "news:", "telnet://", "imap:", "rtsp://", "urn:", "pop:", "sip:", "sips:", "tftp:",
-    "btspp://", "btl2cap://", "btgoep://", "tcpobex://", "irdaobex://", "file://", "urn:epc:id:",
-    "urn:epc:tag:", "urn:epc:pat:", "urn:epc:raw:", "urn:epc:", "urn:nfc:"});
+constexpr auto kPrefixes = std::to_array<std::string_view>({"",
+                                                            "http://www.",
+                                                            "https://www.",
+                                                            "http://",
+                                                            "https://",
+                                                            "tel:",
+                                                            "mailto:",
+                                                            "ftp://anonymous:anonymous@",
+                                                            "ftp://ftp.",
+                                                            "ftps://",
+                                                            "sftp://",
+                                                            "smb://",
+                                                            "nfs://",
+                                                            "ftp://",
+                                                            "dav://",
+                                                            "news:",
+                                                            "telnet://",
+                                                            "imap:",
+                                                            "rtsp://",
+                                                            "urn:",
+                                                            "pop:",
+                                                            "sip:",
+                                                            "sips:",
+                                                            "tftp:",
+                                                            "btspp://",
+                                                            "btl2cap://",
+                                                            "btgoep://",
+                                                            "tcpobex://",
+                                                            "irdaobex://",
+                                                            "file://",
+                                                            "urn:epc:id:",
+                                                            "urn:epc:tag:",
+                                                            "urn:epc:pat:",
+                                                            "urn:epc:raw:",
+                                                            "urn:epc:",
+                                                            "urn:nfc:"});
 static_assert(kPrefixes.size() == 0x24);
 
 }  // namespace

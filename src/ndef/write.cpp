@@ -37,7 +37,8 @@ Status append_mirrored_record(Reader& reader, size_t message_number, const Recor
                               const Mirror& mirror, uint8_t& formatted) {
   QOR_TRY(card_type, begin_append(reader, record, formatted));
   const auto chip = MirrorChip::of(card_type);
-  if (!chip && !mirror.any()) return append_to(reader, card_type, message_number, record, formatted);
+  if (!chip && !mirror.any())
+    return append_to(reader, card_type, message_number, record, formatted);
   if (!chip || !chip->offers(mirror)) return fail(QOR_UNSUPPORTED_CARD_TYPE);
 
   Type2Tag tag{reader, card_type};

@@ -105,7 +105,8 @@ TEST_F(EmulationWithApp, IsWrittenToTheEepromWithItsCrc) {
 
   const Data area = bytes("03 1B 91 01 02 77*3 54 0F 03 'android.com:pkg' 77*3 FE 00*114");
   ASSERT_EQ(firmware.calls.size(), 1U);
-  EXPECT_EQ(hex(firmware.calls[0].block), hex(bytes("AA020000 91000000") + area + Data{CRC8(area.data(), 144)}));
+  EXPECT_EQ(hex(firmware.calls[0].block),
+            hex(bytes("AA020000 91000000") + area + Data{CRC8(area.data(), 144)}));
 }
 
 }  // namespace

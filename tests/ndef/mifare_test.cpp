@@ -39,7 +39,8 @@ TEST_F(NdefMifare, FormatsEachLayout) {
     Data mad2;
   } cases[] = {
       {0x21, 16, "C1", {}},
-      {0x2F, 32, "C2", bytes("BE 01") + ndef_entries(15) + bytes("0005 0005 0005 0005 0005 0005 0005 0005")},
+      {0x2F, 32, "C2",
+       bytes("BE 01") + ndef_entries(15) + bytes("0005 0005 0005 0005 0005 0005 0005 0005")},
       {0x22, 40, "C2", bytes("E8 01") + ndef_entries(23)},
   };
   for (const auto& row : cases) {
@@ -105,6 +106,14 @@ TEST_F(NdefMifare, ChecksTheDirectory) {
     EXPECT_EQ(count(), QOR_WRONG_NDEF_CARD_FORMAT);
     card.set_linear(address, bytes("E1"));
   }
+}
+
+TEST_F(NdefMifare, AWriteNeverFormatsOverAnotherApplication) {
+  card = MifareClassic::classic_4k();
+  give_away(card, {1});
+  card.set_linear(752, bytes("00"));
+  EXPECT_EQ(append(sample(1)), QOR_WRONG_NDEF_CARD_FORMAT);
+  EXPECT_FALSE(wrote());
 }
 
 TEST_F(NdefMifare, ReadsAndWritesOnlyItsOwnSectors) {

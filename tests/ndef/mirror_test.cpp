@@ -14,7 +14,9 @@ class NdefMirror : public NdefTest {
   // `mirrors` has a letter for each one that is wanted: UID, counter and tamper message.
   QOR_STATUS append_mirrored(std::string_view mirrors, uint16_t position, uint32_t size = 30) {
     const uint8_t tnf = 1, type = 'T', type_size = 1, id_size = 0;
-    const auto wants = [&](char letter) { return mirrors.find(letter) != mirrors.npos ? 256U : 0U; };
+    const auto wants = [&](char letter) {
+      return mirrors.find(letter) != mirrors.npos ? 256U : 0U;
+    };
     if (!wants('T')) {
       return write_ndef_record_mirroring(1, &tnf, &type, &type_size, nullptr, &id_size,
                                          counting(size, 1).data(), &size, &formatted, wants('U'),

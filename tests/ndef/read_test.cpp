@@ -41,7 +41,8 @@ TEST_F(NdefRead, NumbersStayWithinTheirMessage) {
   EXPECT_EQ(counts, bytes("03 03 01  01 02  02 00  03 01"));
   EXPECT_EQ(records(1), (Records{sample("'a'"), sample("'b'")}));
   EXPECT_EQ(records(3), Records{sample("'c'")});
-  for (const auto& [message, record] : {std::pair<uint8_t, uint8_t>{0, 1}, {1, 0}, {1, 3}, {2, 0}, {2, 1}, {4, 1}}) {
+  for (const auto& [message, record] :
+       {std::pair<uint8_t, uint8_t>{0, 1}, {1, 0}, {1, 3}, {2, 0}, {2, 1}, {4, 1}}) {
     EXPECT_EQ(read(message, record), QOR_NDEF_MESSAGE_NOT_FOUND) << +message << ", " << +record;
   }
 }
@@ -54,9 +55,9 @@ TEST_F(NdefRead, StepsOverTheReservedArea) {
 }
 
 TEST_F(NdefRead, LengthsMustAddUp) {
-  for (const char* area : {"03 8F D1 01 01 'Ta'", "03 FF FFFF D1 01 01 'Ta'", "01 FE 00 03 00 FE",
-                           "03 05 D1 01 02 'Tab' FE", "03 08 C1 01 00010001 'Ta' FE",
-                           "03 02 D1 01 FE", "00*143 03"}) {
+  for (const char* area :
+       {"03 8F D1 01 01 'Ta'", "03 FF FFFF D1 01 01 'Ta'", "01 FE 00 03 00 FE",
+        "03 05 D1 01 02 'Tab' FE", "03 08 C1 01 00010001 'Ta' FE", "03 02 D1 01 FE", "00*143 03"}) {
     SCOPED_TRACE(area);
     present(tag, area);
     EXPECT_EQ(count(), QOR_WRONG_NDEF_CARD_FORMAT);
@@ -95,8 +96,11 @@ TEST_F(NdefRead, ReusesACardReadForTwoSeconds) {
 
 TEST_F(NdefRead, ChecksTheCapabilityContainer) {
   present(tag, "FE");
-  for (const auto& [page, size] : {std::pair{"E1 11 12 00", 144}, {"E1 10 06 0F", 48},
-                                   {"E1 12 12 00", 0}, {"E1 20 12 00", 0}, {"00 10 12 00", 0}}) {
+  for (const auto& [page, size] : {std::pair{"E1 11 12 00", 144},
+                                   {"E1 10 06 0F", 48},
+                                   {"E1 12 12 00", 0},
+                                   {"E1 20 12 00", 0},
+                                   {"00 10 12 00", 0}}) {
     tag.set_pages(3, bytes(page));
     uint16_t stated = 9;
     EXPECT_EQ(get_ndef_area_size(handle, tag.type, &stated),
@@ -110,9 +114,9 @@ TEST_F(NdefRead, OtherCardsAreLeftAlone) {
     SCOPED_TRACE(int{type});
     tag.type = type;
     present(tag, "03 05 D1 01 01 'Ta' FE");
-    for (const QOR_STATUS status : {count(), read(1, 1), append(sample(1)), erase_last(),
-                                    erase_all(), format(),
-                                    rewrite_ndef_tlv(handle, 1, type, tag.linear(0, 8).data(), 8, 1)}) {
+    for (const QOR_STATUS status :
+         {count(), read(1, 1), append(sample(1)), erase_last(), erase_all(), format(),
+          rewrite_ndef_tlv(handle, 1, type, tag.linear(0, 8).data(), 8, 1)}) {
       EXPECT_EQ(status, QOR_NDEF_UNSUPPORTED_CARD_TYPE);
     }
     for (const Call& call : firmware.calls) EXPECT_EQ(call.code, firmware.calls[0].code);

@@ -126,7 +126,8 @@ class NdefSequence : public NdefTest, public ::testing::WithParamInterface<Subje
     if (record.tnf <= 4) record.type = counting(2 + below(3), 'a');
     if (below(3) == 0) record.id = counting(1 + below(3), 'i');
     const std::size_t used = message_of(list).size() + message_of({record}).size();
-    const std::size_t goals[] = {used, used + below(40), 253, card ? room().size() - 8 : kFileSize - 6};
+    const std::size_t goals[] = {used, used + below(40), 253,
+                                 card ? room().size() - 8 : kFileSize - 6};
     const std::size_t goal = goals[below(4)] + below(8);
     record.payload = counting(std::max(goal, used) - used, static_cast<uint8_t>(below(200)));
     return record;
@@ -176,7 +177,8 @@ class NdefSequence : public NdefTest, public ::testing::WithParamInterface<Subje
 
 TEST_P(NdefSequence, TheCardAgreesWithAList) {
   Records list;
-  for (int i = 0; i < 150; ++i) {
+  const int steps = subject.type == 0x22 ? 50 : 150;  // a 4K card is slow to read
+  for (int i = 0; i < steps; ++i) {
     SCOPED_TRACE(i);
     ASSERT_NO_FATAL_FAILURE(step(list));
     ASSERT_NO_FATAL_FAILURE(expect_card_holds(list));
@@ -184,7 +186,7 @@ TEST_P(NdefSequence, TheCardAgreesWithAList) {
 }
 
 TEST_P(NdefSequence, PullingTheCardKeepsTheEarlierRecords) {
-  // The last two stay below 255 bytes and above. Only the move between them has no safe order.
+  // None of these grows past 254 bytes: the move that goes with that has no safe order.
   const std::pair<Records, Record> cases[] = {{{}, sample(20)},
                                               {{sample(3), sample(4)}, sample(20)},
                                               {{sample(100)}, sample(140)},

@@ -69,8 +69,8 @@ TEST_F(NdefType4, TheMessageIsReadInPiecesAndWrappedAsATlv) {
   tag.set_message(counting(500));
   ASSERT_EQ(read_card_data(handle, tag.type, area.data(), &length, 0), QOR_OK);
   EXPECT_EQ(slice(area, 0, length), bytes("03 FF 01F4") + counting(500) + bytes("FE"));
-  EXPECT_THAT(file_commands(), ElementsAre("00 B0 00 00 02", "00 B0 00 02 F6", "00 B0 00 F8 F6",
-                                           "00 B0 01 EE 08"));
+  EXPECT_THAT(file_commands(),
+              ElementsAre("00 B0 00 00 02", "00 B0 00 02 F6", "00 B0 00 F8 F6", "00 B0 01 EE 08"));
 }
 
 TEST_F(NdefType4, NlenIsWrittenLast) {

@@ -13,7 +13,8 @@ Texts texts(QOR_STATUS (*reader)(Buffers...)) {
   Texts buffers(sizeof...(Buffers), "~" + std::string(QOR_NDEF_PAYLOAD_SIZE, '\0'));
   const QOR_STATUS status = [&]<std::size_t... I>(std::index_sequence<I...>) {
     return reader(buffers[I].data()...);
-  }(std::index_sequence_for<Buffers...>{});
+  }
+  (std::index_sequence_for<Buffers...>{});
   for (std::string& buffer : buffers) buffer.erase(buffer.find('\0'));
   if (status == QOR_OK) return buffers;
   EXPECT_EQ(buffers, Texts(buffers.size(), "~"));
@@ -54,45 +55,84 @@ TEST_F(NdefTyped, EachKindIsWrittenReadAndDescribed) {
     Texts fields;
     const char* description;
   } kinds[] = {
-      {WRITES(Phone(1, "+123")), "D1 01 05 'U' 05 '+123'", READS(Phone), {"+123"},
+      {WRITES(Phone(1, "+123")),
+       "D1 01 05 'U' 05 '+123'",
+       READS(Phone),
+       {"+123"},
        "Phone number: +123"},
-      {WRITES(SMS(1, "123", "a?body=b")), "D1 01 16 'U' 00 'sms:123?body=a?body=b'", READS(SMS),
-       {"123", "a?body=b"}, "Phone number: 123\nMessage: a?body=b"},
+      {WRITES(SMS(1, "123", "a?body=b")),
+       "D1 01 16 'U' 00 'sms:123?body=a?body=b'",
+       READS(SMS),
+       {"123", "a?body=b"},
+       "Phone number: 123\nMessage: a?body=b"},
       {WRITES(Email(1, "a@b", "Q&A?", "x? y&body=z")),
-       "D1 01 22 'U' 06 'a@b?subject=Q&A?&body=x? y&body=z'", READS(Email),
-       {"a@b", "Q&A?", "x? y&body=z"}, "Email address: a@b\nSubject: Q&A?\nMessage: x? y&body=z"},
-      {WRITES(Viber(1, "hi")), "D1 01 18 'U' 00 'viber://forward?text=hi'", READS(Viber), {"hi"},
+       "D1 01 22 'U' 06 'a@b?subject=Q&A?&body=x? y&body=z'",
+       READS(Email),
+       {"a@b", "Q&A?", "x? y&body=z"},
+       "Email address: a@b\nSubject: Q&A?\nMessage: x? y&body=z"},
+      {WRITES(Viber(1, "hi")),
+       "D1 01 18 'U' 00 'viber://forward?text=hi'",
+       READS(Viber),
+       {"hi"},
        "Viber message: hi"},
-      {WRITES(Whatsapp(1, "")), "D1 01 16 'U' 00 'whatsapp://send?text='", READS(Whatsapp), {""},
+      {WRITES(Whatsapp(1, "")),
+       "D1 01 16 'U' 00 'whatsapp://send?text='",
+       READS(Whatsapp),
+       {""},
        "Whatsapp message: "},
-      {WRITES(Skype(1, "who?", 1)), "D1 01 10 'U' 00 'skype:who??chat'", READS(Skype),
-       {"who?", "chat"}, "Username: who?\nAction: chat"},
-      {WRITES(StreetView(1, "1.5", "-2")), "D1 01 1E 'U' 00 'google.streetview:cbll=1.5,-2'",
-       READS(StreetView), {"1.5", "-2"}, "StreetView latitude: 1.5\nStreetView longitude: -2"},
-      {WRITES(GeoLocation(1, "0.5", "0")), "D1 01 0A 'U' 00 'geo:0.5,0'", READS(GeoLocation),
-       {"0.5", "0"}, "Location latitude: 0.5\nLocation longitude: 0"},
-      {WRITES(Address(1, "Rue 5, \xE9")), "D1 01 17 'U' 00 'geo:0,0?q=Rue+5%2C+%E9'",
-       READS(Address), {"Rue+5%2C+%E9"}, "Address: Rue+5%2C+%E9"},
-      {WRITES(NaviDestination(1, "X")), "D1 01 16 'U' 00 'google.navigation:q=X'",
-       READS(NaviDestination), {"X"}, "Destination: X"},
-      {WRITES(Bitcoin(1, "1A", "", "a&b?")), "D1 01 20 'U' 00 'bitcoin:1A?amount=&message=a&b?'",
-       READS(Bitcoin), {"1A", "", "a&b?"}, "Bitcoin address: 1A\nAmount: \nMessage: a&b?"},
+      {WRITES(Skype(1, "who?", 1)),
+       "D1 01 10 'U' 00 'skype:who??chat'",
+       READS(Skype),
+       {"who?", "chat"},
+       "Username: who?\nAction: chat"},
+      {WRITES(StreetView(1, "1.5", "-2")),
+       "D1 01 1E 'U' 00 'google.streetview:cbll=1.5,-2'",
+       READS(StreetView),
+       {"1.5", "-2"},
+       "StreetView latitude: 1.5\nStreetView longitude: -2"},
+      {WRITES(GeoLocation(1, "0.5", "0")),
+       "D1 01 0A 'U' 00 'geo:0.5,0'",
+       READS(GeoLocation),
+       {"0.5", "0"},
+       "Location latitude: 0.5\nLocation longitude: 0"},
+      {WRITES(Address(1, "Rue 5, \xE9")),
+       "D1 01 17 'U' 00 'geo:0,0?q=Rue+5%2C+%E9'",
+       READS(Address),
+       {"Rue+5%2C+%E9"},
+       "Address: Rue+5%2C+%E9"},
+      {WRITES(NaviDestination(1, "X")),
+       "D1 01 16 'U' 00 'google.navigation:q=X'",
+       READS(NaviDestination),
+       {"X"},
+       "Destination: X"},
+      {WRITES(Bitcoin(1, "1A", "", "a&b?")),
+       "D1 01 20 'U' 00 'bitcoin:1A?amount=&message=a&b?'",
+       READS(Bitcoin),
+       {"1A", "", "a&b?"},
+       "Bitcoin address: 1A\nAmount: \nMessage: a&b?"},
       {WRITES(Text(1, "abc")), "D1 01 06 'T' 02 'enabc'", READS(Text), {"abc"}, "Text: abc"},
-      {WRITES(AndroidApp(1, "a.b")), "D4 0F 03 'android.com:pkg' 'a.b'", READS(AndroidApp), {"a.b"},
+      {WRITES(AndroidApp(1, "a.b")),
+       "D4 0F 03 'android.com:pkg' 'a.b'",
+       READS(AndroidApp),
+       {"a.b"},
        "Package name: a.b"},
       {WRITES(BT(1, "aabbCCDDEE01")),
-       "D2 20 08 'application/vnd.bluetooth.ep.oob' 0800 AABBCCDDEE01", READS(BT), {"AABBCCDDEE01"},
+       "D2 20 08 'application/vnd.bluetooth.ep.oob' 0800 AABBCCDDEE01",
+       READS(BT),
+       {"AABBCCDDEE01"},
        "BT MAC address: AABBCCDDEE01"},
       // The SSID's length and first letter spell the ID of the SSID attribute.
       {WRITES(WiFi(1, "Example network!", 4, 4, "secret")),
        "D2 17 3D 'application/vnd.wfa.wsc' 100E 0039 1026 0001 01 1045 0010 'Example network!'"
        " 1003 0002 0020 100F 0002 000C 1027 0006 'secret' 1020 0006 FF*6",
-       READS(WiFi), {"Example network!", "WPA2-Personal", "AES/TKIP", "secret"},
+       READS(WiFi),
+       {"Example network!", "WPA2-Personal", "AES/TKIP", "secret"},
        "SSID: Example network!\nAuthentication type: WPA2-Personal\nEncryption type: AES/TKIP\n"
        "Password: secret"},
       {WRITES(Contact(1, "N", "", "A", "", "", "W")),
        "D2 0A 3B 'text/vcard' 'BEGIN:VCARD\r\nVERSION:3.0\r\nFN:N\nADR:;;A;;;;;\nURL:W\nEND:VCARD'",
-       READS(Contact), {"BEGIN:VCARD\r\nVERSION:3.0\r\nFN:N\nADR:;;A;;;;;\nURL:W\nEND:VCARD"},
+       READS(Contact),
+       {"BEGIN:VCARD\r\nVERSION:3.0\r\nFN:N\nADR:;;A;;;;;\nURL:W\nEND:VCARD"},
        "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:N\nADR:;;A;;;;;\nURL:W\nEND:VCARD"},
   };
   for (const auto& kind : kinds) {
@@ -106,13 +146,16 @@ TEST_F(NdefTyped, EachKindIsWrittenReadAndDescribed) {
       EXPECT_EQ(other.read(), &other == &kind ? kind.fields : kOtherKind) << other.name;
     }
     ASSERT_EQ(read(1, 1), QOR_OK);
-    EXPECT_EQ(describe(std::string(last_read.type.begin(), last_read.type.end()), last_read.payload),
-              kind.description);
+    EXPECT_EQ(
+        describe(std::string(last_read.type.begin(), last_read.type.end()), last_read.payload),
+        kind.description);
   }
 }
 
-#define LIMIT(bytes, ...) \
-  { bytes, #__VA_ARGS__, [](const char* x) { return WriteNdefRecord_##__VA_ARGS__; } }
+#define LIMIT(bytes, ...)                                                            \
+  {                                                                                  \
+    bytes, #__VA_ARGS__, [](const char* x) { return WriteNdefRecord_##__VA_ARGS__; } \
+  }
 
 TEST_F(NdefTyped, EachFieldHasItsLimit) {
   const struct {
@@ -120,16 +163,31 @@ TEST_F(NdefTyped, EachFieldHasItsLimit) {
     const char* name;
     QOR_STATUS (*write)(const char*);
   } fields[] = {
-      LIMIT(50, Phone(1, x)), LIMIT(50, SMS(1, x, "")), LIMIT(200, SMS(1, "", x)),
-      LIMIT(50, Email(1, x, "", "")), LIMIT(50, Email(1, "", x, "")),
-      LIMIT(200, Email(1, "", "", x)), LIMIT(150, Viber(1, x)), LIMIT(150, Whatsapp(1, x)),
-      LIMIT(100, Skype(1, x, 0)), LIMIT(100, StreetView(1, x, "")), LIMIT(100, StreetView(1, "", x)),
-      LIMIT(100, GeoLocation(1, x, "")), LIMIT(100, GeoLocation(1, "", x)),
-      LIMIT(200, Address(1, x)), LIMIT(150, NaviDestination(1, x)),
-      LIMIT(100, Bitcoin(1, x, "", "")), LIMIT(50, Bitcoin(1, "", x, "")),
-      LIMIT(150, Bitcoin(1, "", "", x)), LIMIT(10'000, Text(1, x)), LIMIT(100, AndroidApp(1, x)),
-      LIMIT(100, WiFi(1, x, 0, 0, "")), LIMIT(100, WiFi(1, "", 0, 0, x)), LIMIT(12, BT(1, x)),
-      LIMIT(50, Contact(1, x, x, x, x, x, x)), LIMIT(50, Contact(1, "N", "", "", "", "", x)),
+      LIMIT(50, Phone(1, x)),
+      LIMIT(50, SMS(1, x, "")),
+      LIMIT(200, SMS(1, "", x)),
+      LIMIT(50, Email(1, x, "", "")),
+      LIMIT(50, Email(1, "", x, "")),
+      LIMIT(200, Email(1, "", "", x)),
+      LIMIT(150, Viber(1, x)),
+      LIMIT(150, Whatsapp(1, x)),
+      LIMIT(100, Skype(1, x, 0)),
+      LIMIT(100, StreetView(1, x, "")),
+      LIMIT(100, StreetView(1, "", x)),
+      LIMIT(100, GeoLocation(1, x, "")),
+      LIMIT(100, GeoLocation(1, "", x)),
+      LIMIT(200, Address(1, x)),
+      LIMIT(150, NaviDestination(1, x)),
+      LIMIT(100, Bitcoin(1, x, "", "")),
+      LIMIT(50, Bitcoin(1, "", x, "")),
+      LIMIT(150, Bitcoin(1, "", "", x)),
+      LIMIT(10'000, Text(1, x)),
+      LIMIT(100, AndroidApp(1, x)),
+      LIMIT(100, WiFi(1, x, 0, 0, "")),
+      LIMIT(100, WiFi(1, "", 0, 0, x)),
+      LIMIT(12, BT(1, x)),
+      LIMIT(50, Contact(1, x, x, x, x, x, x)),
+      LIMIT(50, Contact(1, "N", "", "", "", "", x)),
   };
   firmware.remove_card();
   for (const auto& field : fields) {
@@ -140,7 +198,8 @@ TEST_F(NdefTyped, EachFieldHasItsLimit) {
   for (const QOR_STATUS status :
        {WriteNdefRecord_Phone(3, "1"), WriteNdefRecord_Skype(1, "a", 2),
         WriteNdefRecord_WiFi(1, "", 5, 0, ""), WriteNdefRecord_WiFi(1, "", 0, 5, ""),
-        WriteNdefRecord_BT(1, "AABBCCDDEEF"), WriteNdefRecord_Contact(1, "", "O", "", "", "", "")}) {
+        WriteNdefRecord_BT(1, "AABBCCDDEEF"),
+        WriteNdefRecord_Contact(1, "", "O", "", "", "", "")}) {
     EXPECT_EQ(status, QOR_PARAMETERS_ERROR);
   }
 }

@@ -19,6 +19,7 @@ constexpr uint8_t kVersionMask = 0x03;
 constexpr uint8_t kInfoByte = 0x01;
 
 constexpr uint16_t kNdefApplication = 0xE103;
+constexpr uint16_t kFreeSector = 0x0000;
 constexpr uint16_t kNoSuchSector = 0x0500;
 
 // Where things go in `mad`.
@@ -45,8 +46,7 @@ Result<uint8_t> read_version(Reader& reader) {
 }
 
 // A part is its CRC, the info byte, and an application ID for each sector.
-Status add_ndef_sectors(Reader& reader, MadPart part, uint8_t last_sector,
-                        std::vector<uint8_t>& sectors) {
+Status read_part(Reader& reader, MadPart part, uint8_t last_sector, Mad& directory) {
   QOR_TRY(bytes, read_extent(reader, mad_key(), extent_of(part.sector)));
   show(part.sector == kMad1.sector ? kShownMad1 : kShownMad2, bytes);
 
@@ -56,7 +56,11 @@ Status add_ndef_sectors(Reader& reader, MadPart part, uint8_t last_sector,
   QOR_CHECK(fields.skip(sizeof kInfoByte));
   for (uint8_t sector = part.sector + 1; !fields.empty() && sector <= last_sector; ++sector) {
     QOR_TRY(application, fields.le16());
-    if (application == kNdefApplication) sectors.push_back(sector);
+    if (application == kNdefApplication) {
+      directory.ndef_sectors.push_back(sector);
+    } else if (application != kFreeSector) {
+      directory.lists_other_applications = true;
+    }
   }
   return {};
 }
@@ -77,14 +81,12 @@ Bytes all_ndef_part(MadPart part, uint8_t last_sector) {
   return ByteWriter{}.u8(mad_crc8(entries)).bytes(entries).take();
 }
 
-Result<std::vector<uint8_t>> read_ndef_sectors(Reader& reader, uint8_t last_sector) {
+Status read_mad(Reader& reader, uint8_t last_sector, Mad& directory) {
+  directory = {};
   QOR_TRY(version, read_version(reader));
-  std::vector<uint8_t> sectors;
-  QOR_CHECK(add_ndef_sectors(reader, kMad1, last_sector, sectors));
-  if (version == 2 && last_sector > kMad2.sector) {
-    QOR_CHECK(add_ndef_sectors(reader, kMad2, last_sector, sectors));
-  }
-  return sectors;
+  QOR_CHECK(read_part(reader, kMad1, last_sector, directory));
+  if (version == 1 || last_sector < kMad2.sector) return {};
+  return read_part(reader, kMad2, last_sector, directory);
 }
 
 }  // namespace qor::ndef

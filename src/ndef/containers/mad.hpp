@@ -39,7 +39,12 @@ inline constexpr MadPart kMad2{16, 39};
 // The part that gives NDEF every sector of a card that ends with `last_sector`.
 Bytes all_ndef_part(MadPart part, uint8_t last_sector);
 
-// The sectors that the card's directory gives to NDEF. What is read also goes to `mad`.
-Result<std::vector<uint8_t>> read_ndef_sectors(Reader& reader, uint8_t last_sector);
+struct Mad {
+  std::vector<uint8_t> ndef_sectors;
+  bool lists_other_applications = false;
+};
+
+// After a failure, `directory` has the parts that were sound. What is read also goes to `mad`.
+Status read_mad(Reader& reader, uint8_t last_sector, Mad& directory);
 
 }  // namespace qor::ndef

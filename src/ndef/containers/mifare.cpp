@@ -32,13 +32,17 @@ constexpr size_t kEmptyAreaSize = 4;
 // 0 for a card of another layout.
 uint8_t last_sector_of(uint8_t card_type) {
   switch (card_type) {
-    case VX_MIFARE_CLASSIC_1K: return 15;
+    case VX_MIFARE_CLASSIC_1K:
+      return 15;
     case VX_MIFARE_PLUS_S_2K_SL1:
-    case VX_MIFARE_PLUS_X_2K_SL1: return 31;
+    case VX_MIFARE_PLUS_X_2K_SL1:
+      return 31;
     case VX_MIFARE_CLASSIC_4K:
     case VX_MIFARE_PLUS_S_4K_SL1:
-    case VX_MIFARE_PLUS_X_4K_SL1: return 39;
-    default: return 0;
+    case VX_MIFARE_PLUS_X_4K_SL1:
+      return 39;
+    default:
+      return 0;
   }
 }
 
@@ -94,6 +98,20 @@ Status format_part(Reader& reader, MadPart part, uint8_t last_sector) {
   return {};
 }
 
+// Neighbouring sectors take one command together.
+std::vector<Extent> ndef_runs(const Mad& directory) {
+  std::vector<Extent> runs;
+  for (const uint8_t sector : directory.ndef_sectors) {
+    const Extent extent = extent_of(sector);
+    if (!runs.empty() && runs.back().address + runs.back().size == extent.address) {
+      runs.back().size += extent.size;
+    } else {
+      runs.push_back(extent);
+    }
+  }
+  return runs;
+}
+
 Bytes empty_area(size_t size) { return ByteWriter{}.padded(wrap_message({}), size).take(); }
 
 }  // namespace
@@ -101,23 +119,14 @@ Bytes empty_area(size_t size) { return ByteWriter{}.padded(wrap_message({}), siz
 bool MifareCard::serves(uint8_t card_type) { return last_sector_of(card_type) != 0; }
 
 Result<uint16_t> MifareCard::read_directory() {
-  runs_.clear();
-  QOR_TRY(sectors, read_ndef_sectors(reader(), last_sector_of(card_type())));
-  for (const uint8_t sector : sectors) {
-    const Extent extent = extent_of(sector);
-    if (!runs_.empty() && runs_.back().address + runs_.back().size == extent.address) {
-      runs_.back().size += extent.size;
-    } else {
-      runs_.push_back(extent);
-    }
-  }
+  QOR_CHECK(read_mad(reader(), last_sector_of(card_type()), directory_));
   return uint16_t{0};
 }
 
 Result<Bytes> MifareCard::read_area(uint16_t) {
   QOR_CHECK(check_area_supported(card_type()));
   ByteWriter area;
-  for (const Extent& run : runs_) {
+  for (const Extent& run : ndef_runs(directory_)) {
     QOR_TRY(bytes, read_extent(reader(), nfc_key(), run));
     area.bytes(bytes);
   }
@@ -138,7 +147,7 @@ Status MifareCard::erase(size_t message_number, Erase what) {
 
 Status MifareCard::write(size_t position, ByteView bytes) {
   Patches pieces;
-  for (const Extent& run : runs_) {
+  for (const Extent& run : ndef_runs(directory_)) {
     const size_t skipped = std::min(position, run.size);
     const ByteView piece = at_most(bytes, run.size - skipped);
     if (!piece.empty()) pieces.push_back({run.address + skipped, to_bytes(piece)});
@@ -152,8 +161,10 @@ Status MifareCard::write(size_t position, ByteView bytes) {
   return {};
 }
 
-// A card from the factory does not know the directory's key.
+// A card from the factory does not know the directory's key. One that is known to hold another
+// application is in use, even when the second part of its directory cannot be read.
 bool MifareCard::means_unformatted(QOR_STATUS status) const {
+  if (directory_.lists_other_applications) return false;
   return status == QOR_WRONG_NDEF_CARD_FORMAT || status == QOR_AUTH_ERROR;
 }
 

@@ -25,7 +25,7 @@ class MifareCard final : public LinearContainer {
   bool means_unformatted(QOR_STATUS status) const override;
   Result<Bytes> blank_area() const override;
 
-  std::vector<Extent> runs_;  // of neighbouring NDEF sectors
+  Mad directory_;
 };
 
 }  // namespace qor::ndef

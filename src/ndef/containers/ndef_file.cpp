@@ -1,7 +1,7 @@
 #include "ndef/containers/ndef_file.hpp"
 
-#include "iso14443_4/blocks.hpp"
 #include "iso14443_4/apdu_channel.hpp"
+#include "iso14443_4/blocks.hpp"
 
 namespace qor::ndef {
 namespace {
@@ -26,7 +26,8 @@ Apdu select_application() { return {0x00, kSelect, 0x04, 0x00, kNdefApplication,
 Apdu select_file(ByteView id) { return {0x00, kSelect, 0x00, 0x0C, id}; }
 
 Apdu read_binary(size_t offset, size_t count) {
-  return {0x00, kReadBinary, low_byte(offset >> 8), low_byte(offset), {}, static_cast<uint32_t>(count)};
+  return {
+      0x00, kReadBinary, low_byte(offset >> 8), low_byte(offset), {}, static_cast<uint32_t>(count)};
 }
 
 Apdu update_binary(size_t offset, ByteView bytes) {
@@ -65,8 +66,8 @@ Result<Type4Capabilities> parse_capabilities(ByteView file) {
       max_read < kMinCapabilitySize || max_write == 0 || file_size < kMinFileSize) {
     return fail(fields.error());
   }
-  return Type4Capabilities{low_byte(file.size()), max_read,  max_write, file_id,
-                           file_size,             access[0], access[1]};
+  return Type4Capabilities{
+      low_byte(file.size()), max_read, max_write, file_id, file_size, access[0], access[1]};
 }
 
 }  // namespace

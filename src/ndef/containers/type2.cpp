@@ -36,20 +36,29 @@ Result<Layout> layout_of(uint8_t card_type) {
     case VX_MIFARE_ULTRALIGHT_EV1_11:
     case VX_NTAG_210:
     case VX_NTAG_210U:
-    case VX_MIKRON_MIK640D: return Layout{48};
+    case VX_MIKRON_MIK640D:
+      return Layout{48};
     case VX_MIFARE_ULTRALIGHT_EV1_21:
-    case VX_NTAG_212: return Layout{128, {0x90, 0x0A, 0x34}};
+    case VX_NTAG_212:
+      return Layout{128, {0x90, 0x0A, 0x34}};
     case VX_MIFARE_ULTRALIGHT_C:
-    case VX_NTAG_203: return Layout{144, {0xA0, 0x10, 0x44}};
+    case VX_NTAG_203:
+      return Layout{144, {0xA0, 0x10, 0x44}};
     case VX_NTAG_213:
-    case VX_NTAG_213_TT: return Layout{144, {0xA0, 0x0C, 0x34}};
-    case VX_NTAG_215: return Layout{496, {0x88, 0x08, 0x66}};
+    case VX_NTAG_213_TT:
+      return Layout{144, {0xA0, 0x0C, 0x34}};
+    case VX_NTAG_215:
+      return Layout{496, {0x88, 0x08, 0x66}};
     case VX_NTAG_216:
     case VX_NT3H_1101:
-    case VX_NT3H_2111: return Layout{872, {0xE8, 0x0E, 0x66}};
-    case VX_NT3H_1201: return Layout{1872, {0xF0, 0x0F, 0x77}};
-    case VX_NT3H_2211: return Layout{872, {0x78, 0x07, 0x77}};
-    default: return fail(QOR_NDEF_UNSUPPORTED_CARD_TYPE);
+    case VX_NT3H_2111:
+      return Layout{872, {0xE8, 0x0E, 0x66}};
+    case VX_NT3H_1201:
+      return Layout{1872, {0xF0, 0x0F, 0x77}};
+    case VX_NT3H_2211:
+      return Layout{872, {0x78, 0x07, 0x77}};
+    default:
+      return fail(QOR_NDEF_UNSUPPORTED_CARD_TYPE);
   }
 }
 

@@ -50,8 +50,8 @@ Status store_emulated_record(Reader& reader, const Record& record) {
 }
 
 Status store_emulated_record_with_app(Reader& reader, Record record, ByteView package_name) {
-  QOR_CHECK(check_size(record.payload.size() + package_name.size(),
-                       QOR_EMULATION_MAX_PAYLOAD_WITH_AAR));
+  QOR_CHECK(
+      check_size(record.payload.size() + package_name.size(), QOR_EMULATION_MAX_PAYLOAD_WITH_AAR));
   Record app = make_record(kAndroidApp.tnf, as_bytes(kAndroidApp.type), {}, package_name);
   record.header = placed(record.header, true, false);
   app.header = placed(app.header, !record.has_content(), true);
@@ -66,7 +66,8 @@ Status load_emulated_record(Reader& reader, const Record& record) {
   QOR_CHECK(check_size(record.payload.size(), QOR_EMULATION_MAX_RAM_PAYLOAD));
   QOR_TRY(area, area_with(encode(record), kRamAreaSize));
   const ByteView first = at_most(area, kPieceSize);
-  QOR_CHECK(reader.begin_with_block({kWriteMessage, kInRam}, Block{}.le16(area.size()).bytes(first)));
+  QOR_CHECK(
+      reader.begin_with_block({kWriteMessage, kInRam}, Block{}.le16(area.size()).bytes(first)));
   QOR_TRY(unsent, send_further_pieces(reader.port(), ByteView{area}.subspan(first.size())));
   QOR_CHECK(reader.read_final(kWriteMessage));
   if (!unsent.empty()) return fail(QOR_COMMUNICATION_ERROR);

@@ -33,10 +33,14 @@ Status write_typed(Reader& reader, uint8_t destination, const Result<TypedRecord
   QOR_CHECK(status_of(record));
   uint8_t formatted = 0;
   switch (destination) {
-    case QOR_NDEF_TO_READER: return store_emulated_record(reader, record->view());
-    case QOR_NDEF_TO_CARD: return append_record(reader, 1, record->view(), formatted);
-    case QOR_NDEF_TO_READER_RAM: return load_emulated_record(reader, record->view());
-    default: return fail(QOR_PARAMETERS_ERROR);
+    case QOR_NDEF_TO_READER:
+      return store_emulated_record(reader, record->view());
+    case QOR_NDEF_TO_CARD:
+      return append_record(reader, 1, record->view(), formatted);
+    case QOR_NDEF_TO_READER_RAM:
+      return load_emulated_record(reader, record->view());
+    default:
+      return fail(QOR_PARAMETERS_ERROR);
   }
 }
 

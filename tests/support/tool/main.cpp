@@ -13,6 +13,7 @@
 #include "support/cards/firmware_desfire.hpp"
 #include "support/cards/mifare_classic.hpp"
 #include "support/cards/passport.hpp"
+#include "support/cards/type2_tag.hpp"
 #include "support/firmware.hpp"
 #include "support/server.hpp"
 
@@ -25,6 +26,8 @@ const std::map<std::string, std::unique_ptr<Card> (*)()> kCards = {
     {"plain", [] { return std::make_unique<Card>(); }},
     // Its files are in ./chip, as in tests/apps/mrtd/specimen.
     {"passport", []() -> std::unique_ptr<Card> { return std::make_unique<Passport>("chip"); }},
+    {"ntag213",
+     []() -> std::unique_ptr<Card> { return std::make_unique<Type2Tag>(Type2Tag::ntag213()); }},
     {"classic",
      []() -> std::unique_ptr<Card> {
        return std::make_unique<MifareClassic>(MifareClassic::classic_1k());
