@@ -23,8 +23,9 @@ std::optional<std::vector<std::string>> list_files(const std::string& folder) {
       names.emplace_back(name);
     }
   }
-  std::ranges::stable_partition(
-      names, [](const std::string& name) { return !name.ends_with(kMasterListExtension); });
+  std::stable_partition(names.begin(), names.end(), [](const std::string& name) {
+    return !name.ends_with(kMasterListExtension);
+  });
   return names;
 }
 

@@ -27,9 +27,11 @@ struct Border : Desk {
 
   // Replaces the last occurrence.
   void patch_sod(const std::string& from, const std::string& to) {
-    const auto found = std::ranges::find_end(passport.files[kSod], bytes(from));
-    ASSERT_FALSE(found.empty());
-    std::ranges::copy(bytes(to), found.begin());
+    Data& contents = passport.files[kSod];
+    const Data old = bytes(from);
+    const auto found = std::find_end(contents.begin(), contents.end(), old.begin(), old.end());
+    ASSERT_NE(found, contents.end());
+    std::ranges::copy(bytes(to), found);
   }
 
   // The application is given an altered file, and the chip then holds the genuine one again.
