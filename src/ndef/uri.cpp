@@ -6,43 +6,19 @@ namespace qor::ndef {
 namespace {
 
 // By code: NFC Forum URI Record Type Definition 1.0, table 3.
-constexpr auto kPrefixes = std::to_array<std::string_view>({"",
-                                                            "http://www.",
-                                                            "https://www.",
-                                                            "http://",
-                                                            "https://",
-                                                            "tel:",
-                                                            "mailto:",
-                                                            "ftp://anonymous:anonymous@",
-                                                            "ftp://ftp.",
-                                                            "ftps://",
-                                                            "sftp://",
-                                                            "smb://",
-                                                            "nfs://",
-                                                            "ftp://",
-                                                            "dav://",
-                                                            "news:",
-                                                            "telnet://",
-                                                            "imap:",
-                                                            "rtsp://",
-                                                            "urn:",
-                                                            "pop:",
-                                                            "sip:",
-                                                            "sips:",
-                                                            "tftp:",
-                                                            "btspp://",
-                                                            "btl2cap://",
-                                                            "btgoep://",
-                                                            "tcpobex://",
-                                                            "irdaobex://",
-                                                            "file://",
-                                                            "urn:epc:id:",
-                                                            "urn:epc:tag:",
-                                                            "urn:epc:pat:",
-                                                            "urn:epc:raw:",
-                                                            "urn:epc:",
-                                                            "urn:nfc:"});
-static_assert(kPrefixes.size() == 0x24);
+// clang-format off
+constexpr std::array<std::string_view, 0x24> kPrefixes{
+    /* 00 */ "", "http://www.", "https://www.", "http://",
+    /* 04 */ "https://", "tel:", "mailto:", "ftp://anonymous:anonymous@",
+    /* 08 */ "ftp://ftp.", "ftps://", "sftp://", "smb://",
+    /* 0C */ "nfs://", "ftp://", "dav://", "news:",
+    /* 10 */ "telnet://", "imap:", "rtsp://", "urn:",
+    /* 14 */ "pop:", "sip:", "sips:", "tftp:",
+    /* 18 */ "btspp://", "btl2cap://", "btgoep://", "tcpobex://",
+    /* 1C */ "irdaobex://", "file://", "urn:epc:id:", "urn:epc:tag:",
+    /* 20 */ "urn:epc:pat:", "urn:epc:raw:", "urn:epc:", "urn:nfc:",
+};
+// clang-format on
 
 }  // namespace
 

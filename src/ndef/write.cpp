@@ -43,7 +43,9 @@ Status append_mirrored_record(Reader& reader, size_t message_number, const Recor
 
   Type2Tag tag{reader, card_type};
   if (!mirror.any()) {
-    QOR_CHECK(tag.rehearse_append(message_number, record));
+    // Any other failure may come from the mirror itself, when it covers more than a payload.
+    const Status rehearsal = tag.rehearse_append(message_number, record);
+    if (code_of(rehearsal) == QOR_BUFFER_OVERFLOW) return fail(QOR_BUFFER_OVERFLOW);
     QOR_CHECK(chip->switch_off(reader));
     return tag.append(message_number, record, formatted);
   }

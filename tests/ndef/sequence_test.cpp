@@ -185,6 +185,15 @@ TEST_P(NdefSequence, TheCardAgreesWithAList) {
   }
 }
 
+TEST_P(NdefSequence, AMessageMovesAsItGrowsPast254BytesAndBack) {
+  const Records both{sample(240), sample(20)};
+  if (!fits(both)) return;
+  for (const Record& record : both) ASSERT_EQ(append(record), QOR_OK);
+  expect_card_holds(both);
+  ASSERT_EQ(erase_last(), QOR_OK);
+  expect_card_holds({both[0]});
+}
+
 TEST_P(NdefSequence, PullingTheCardKeepsTheEarlierRecords) {
   // None of these grows past 254 bytes: the move that goes with that has no safe order.
   const std::pair<Records, Record> cases[] = {{{}, sample(20)},
