@@ -43,12 +43,15 @@
 #include <qor/mifare_block.h>
 #include <qor/mifare_key.h>
 #include <qor/mifare_linear.h>
+#include <qor/mifare_plus.h>
 #include <qor/mifare_trailer.h>
 #include <qor/mifare_value.h>
 #include <qor/mrz.h>
 #include <qor/ndef.h>
 #include <qor/ndef_typed.h>
 #include <qor/open.h>
+#include <qor/ntag424.h>
+#include <qor/ntag424_files.h>
 #include <qor/originality.h>
 #include <qor/parameters.h>
 #include <qor/raw_exchange.h>
@@ -58,6 +61,8 @@
 #include <qor/relay.h>
 #include <qor/rf.h>
 #include <qor/rf_analog.h>
+#include <qor/sam.h>
+#include <qor/secure_messages.h>
 #include <qor/security_object.h>
 #include <qor/service.h>
 #include <qor/signals.h>
@@ -68,6 +73,7 @@
 #include <qor/transparent_mode.h>
 #include <qor/travel_document.h>
 #include <qor/uart_speed.h>
+#include <qor/ultralight_c.h>
 #include <qor/user_data.h>
 #include <qor/x509.h>
 

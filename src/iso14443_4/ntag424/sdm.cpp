@@ -1,0 +1,59 @@
+#include "iso14443_4/ntag424/sdm.hpp"
+
+#include "base/byte_reader.hpp"
+#include "base/byte_writer.hpp"
+#include "crypto/compare.hpp"
+#include "iso14443_4/truncated_mac.hpp"
+
+namespace qor::ntag424 {
+namespace {
+
+using crypto::BlockCipher;
+
+constexpr uint16_t kEncLabel = 0xC33C;
+constexpr uint16_t kMacLabel = 0x3CC3;
+
+// In the PICC data tag: the mirror bit of the UID together with its length, and that of the counter.
+constexpr uint8_t kHasUid = 0x87;
+constexpr uint8_t kHasCounter = 0x40;
+
+// NIST SP 800-108 in counter mode: a label, counter 1, 128 bits of output, and then the context.
+Bytes session_key(const Tap& tap, uint16_t label) {
+  return crypto::cmac(
+      BlockCipher::aes128(tap.file_read_key),
+      ByteWriter{}.be16(label).be16(1).be16(128).bytes(tap.uid).le24(tap.read_counter));
+}
+
+BlockCipher session_cipher(const Tap& tap, uint16_t label) {
+  return BlockCipher::aes128(ByteView{session_key(tap, label)}.first<16>());
+}
+
+}  // namespace
+
+Bytes sdm_enc_key(const Tap& tap) { return session_key(tap, kEncLabel); }
+Bytes sdm_mac_key(const Tap& tap) { return session_key(tap, kMacLabel); }
+
+bool sdm_mac_holds(const Tap& tap, ByteView mac_input, FixedView<8> mac) {
+  return crypto::constant_time_equal(truncated_mac(session_cipher(tap, kMacLabel), mac_input), mac);
+}
+
+Status decrypt_file_data(const Tap& tap, ByteSpan data) {
+  const BlockCipher cipher = session_cipher(tap, kEncLabel);
+  QOR_TRY(iv, cipher.encrypt_ecb(ByteWriter{}.le24(tap.read_counter).fill(13)));
+  QOR_TRY(plain, cipher.decrypt_cbc(data, iv));
+  copy_bytes(plain, data);
+  return {};
+}
+
+Result<PiccData> decrypt_picc_data(FixedView<16> meta_read_key, std::span<uint8_t, 16> data) {
+  QOR_TRY(plain, BlockCipher::aes128(meta_read_key).decrypt_cbc(data));
+  copy_bytes(plain, data);
+
+  ByteReader fields{plain};
+  PiccData picc{.tag = *fields.u8()};
+  if ((picc.tag & kHasUid) != 0) picc.uid = *fields.array<7>();
+  if ((picc.tag & kHasCounter) != 0) picc.read_counter = *fields.le24();
+  return picc;
+}
+
+}  // namespace qor::ntag424

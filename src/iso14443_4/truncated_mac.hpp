@@ -1,0 +1,15 @@
+// The MAC that NXP's AES chips send: every second byte of a CMAC, starting with the second.
+#pragma once
+
+#include "crypto/cmac.hpp"
+
+namespace qor {
+
+inline ByteArray<8> truncated_mac(const crypto::BlockCipher& aes, ByteView message) {
+  const Bytes full = crypto::cmac(aes, message);
+  ByteArray<8> mac;
+  for (size_t i = 0; i < mac.size(); ++i) mac[i] = full[2 * i + 1];
+  return mac;
+}
+
+}  // namespace qor

@@ -1,0 +1,126 @@
+#include "support/cards/ultralight_c.hpp"
+
+#include <qor/lowlevel/ultralight_c_card.h>
+#include <qor/open.h>
+#include <qor/ultralight_c.h>
+
+#include "crypto/random.hpp"
+#include "desfire_objects.hpp"
+#include "iso14443_4/transparent.hpp"
+#include "support/fixtures.hpp"
+#include "support/server.hpp"
+
+namespace qor::test {
+namespace {
+
+const Data kFactoryKey = bytes("49454D4B41455242214E4143554F5946");
+const Data kNewKey = counting(16);
+const Data kNewKeyPages = bytes("07060504 03020100 0F0E0D0C 0B0A0908");
+
+class UltralightCTest : public FirmwareTest {
+ protected:
+  UltralightCTest() { firmware.present(card); }
+  void TearDown() override { EXPECT_FALSE(card.transparent); }
+
+  UltralightC card;
+};
+
+TEST_F(UltralightCTest, AuthenticatesAsInTheDataSheet) {
+  const crypto::InjectedRandom nonce{bytes("A8AF3B256C75ED40")};
+  Rig::drop_default_reader();
+  EXPECT_EQ(ULC_ExternalAuth_PKM(handle, kFactoryKey.data()), QOR_OK);
+  EXPECT_EQ(card.frames,
+            (std::vector{bytes("1A 00"), bytes("AF 0A638559FC7737F9F15D7862EBBE967A")}));
+  EXPECT_EQ(firmware.calls[0].par0, 0x04);
+  EXPECT_EQ(hex(firmware.calls[0].block), "10 27 00 00 00");
+}
+
+TEST_F(UltralightCTest, AFailedAuthenticationTransfersNothing) {
+  Data page(4, 0xEE);
+  const auto expect = [&](const Data& key, QOR_STATUS status) {
+    EXPECT_EQ(ULC_ExternalAuth_PK(key.data()), QOR_AUTH_ERROR);
+    EXPECT_EQ(ULC_ExtAuthRead_PKHnd(handle, page.data(), 4, 1, key.data()), status);
+    EXPECT_EQ(ULC_ExtAuthWrite_PKHnd(handle, page.data(), 4, 1, key.data()), status);
+    EXPECT_EQ(page + card.page(4), bytes("EE*4 00*4"));
+  };
+  expect(kNewKey, QOR_COMMUNICATION_BREAK);  // the card's NAK is a single byte
+  card.tamper = [](Data& answer) { answer[0] ^= 0x01; };
+  expect(kFactoryKey, QOR_AUTH_ERROR);
+  card.tamper = [](Data& answer) {
+    if (answer[0] == 0x00) answer[8] ^= 0x01;
+  };
+  expect(kFactoryKey, QOR_AUTH_ERROR);
+  card.tamper = [](Data& answer) { answer.pop_back(); };
+  expect(kFactoryKey, QOR_COMMUNICATION_BREAK);
+}
+
+TEST_F(UltralightCTest, TransfersStopAtTheFirstPageThatFails) {
+  Data data = counting(12, 1);
+  EXPECT_EQ(ULC_ExtAuthWrite_PKHnd(handle, data.data(), 0x2A, 2, kFactoryKey.data()), QOR_OK);
+  EXPECT_EQ(firmware.calls[0].par0, 0x06);
+  data = Data(12);
+  EXPECT_EQ(ULC_ExtAuthRead_PKHnd(handle, data.data(), 0x2A, 3, kFactoryKey.data()),
+            QOR_READING_ERROR);
+  EXPECT_EQ(data, counting(8, 1) + Data(4));
+  EXPECT_EQ(ULC_ExtAuthWrite_PKHnd(handle, data.data(), 0x30, 3, kFactoryKey.data()),
+            QOR_WRITING_ERROR);
+  EXPECT_EQ(card.frames.back()[1], 0x30);
+  EXPECT_EQ(ULC_ExtAuthRead_PKHnd(handle, nullptr, 0, 0, kFactoryKey.data()), QOR_OK);
+}
+
+TEST_F(UltralightCTest, TheHostChangesTheKey) {
+  EXPECT_EQ(ULC_write_3des_key_factory_key(kNewKey.data()), QOR_OK);
+  EXPECT_EQ(slice(card.memory, 4 * 0x2C, 16), kNewKeyPages);
+  EXPECT_EQ(ULC_write_3des_key(kFactoryKey.data(), kNewKey.data()), QOR_OK);
+  EXPECT_EQ(card.key(), kFactoryKey);
+
+  EXPECT_EQ(ULC_write_3des_keyHND(handle, 1, kNewKey.data(), nullptr), QOR_PARAMETERS_ERROR);
+  EXPECT_EQ(ULC_write_3des_keyHND(handle, 3, kNewKey.data(), kFactoryKey.data()),
+            QOR_PARAMETERS_ERROR);
+  EXPECT_EQ(ULC_write_3des_key_no_auth(kNewKey.data()), QOR_OK);
+  EXPECT_EQ(card.key(), kNewKey);
+  EXPECT_EQ(firmware.calls.back().block, bytes("2F 00 00 00  0B 0A 09 08 00*12"));
+}
+
+TEST_F(UltralightCTest, TheReaderChangesTheKey) {
+  card.linear_size = 176;
+  EXPECT_EQ(ULC_write_3des_key_factory_key_internal(kNewKey.data()), QOR_OK);
+  EXPECT_EQ(firmware.calls.back().par0, 0x80);
+  EXPECT_EQ(firmware.calls.back().block, bytes("A0 00 10 00") + kFactoryKey + kNewKeyPages);
+  EXPECT_EQ(ULC_write_3des_key_internalM(handle, kFactoryKey.data(), kNewKey.data()), QOR_OK);
+  EXPECT_EQ(slice(firmware.calls.back().block, 4, 16), kNewKey);
+  EXPECT_TRUE(card.frames.empty());
+}
+
+TEST_F(UltralightCTest, SingleCommands) {
+  Reader reader{*handle};
+  ASSERT_TRUE(start_transparent_mode(reader, {}, 0, 500ms));
+  mifare_ultralight_tag* const tag = mifare_ultralight_tag_new();
+  const OwnedKey key{mifare_desfire_3des_key_new(kFactoryKey.data())};
+  const OwnedKey aes{mifare_desfire_aes_key_new(kFactoryKey.data())};
+  Data page(4);
+  EXPECT_EQ(mifare_ultralight_write(tag, 5, kNewKey.data()), -1);
+  EXPECT_EQ(mifare_ultralight_read(tag, 5, page.data()), QOR_COMMUNICATION_BREAK);
+  EXPECT_EQ(mifare_ultralightc_authenticate(tag, aes.get()), -1);
+  EXPECT_EQ(mifare_ultralightc_authenticate(tag, key.get()), 0);
+  EXPECT_EQ(mifare_ultralight_write(tag, 5, kNewKey.data()), 0);
+  EXPECT_EQ(mifare_ultralight_read(tag, 5, page.data()), 0);
+  EXPECT_EQ(page, counting(4));
+  mifare_ultralight_tag_free(tag);
+  EXPECT_TRUE(stop_transparent_mode(reader));
+}
+
+TEST(UltralightCOnATty, ChangesTheKeyAndAuthenticatesWithIt) {
+  UltralightC card;
+  Firmware firmware;
+  firmware.present(card);
+  const Server server{firmware, Server::Link::Pty};
+  ASSERT_EQ(ReaderOpenEx(1, server.port_name(), server.port_interface(), kNoReset), QOR_OK);
+  EXPECT_EQ(ULC_write_3des_key_factory_key(kNewKey.data()), QOR_OK);
+  EXPECT_EQ(ULC_ExternalAuth_PK(kFactoryKey.data()), QOR_AUTH_ERROR);
+  EXPECT_EQ(ULC_ExternalAuth_PK(kNewKey.data()), QOR_OK);
+  EXPECT_EQ(ReaderClose(), QOR_OK);
+}
+
+}  // namespace
+}  // namespace qor::test
