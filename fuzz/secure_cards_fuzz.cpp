@@ -43,7 +43,8 @@ void check_answer(uint8_t choice, Settings settings, ByteView bytes) {
   ssize_t length = std::ssize(answer);
   const uint8_t* const checked = api::postprocess(session, answer, length, settings);
   require(checked ? length >= 1 && length <= std::ssize(answer) : length == -1);
-  if (checked) static_cast<void>(protect(session, {checked, size_t(length)}, choice >> 4, settings));
+  if (checked)
+    static_cast<void>(protect(session, {checked, size_t(length)}, choice >> 4, settings));
 }
 
 }  // namespace

@@ -52,6 +52,7 @@
 #include <qor/open.h>
 #include <qor/ntag424.h>
 #include <qor/ntag424_files.h>
+#include <qor/open.h>
 #include <qor/originality.h>
 #include <qor/parameters.h>
 #include <qor/raw_exchange.h>

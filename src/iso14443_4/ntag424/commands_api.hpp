@@ -20,12 +20,29 @@ Result<CardSignature> read_uid_and_signature(Reader& reader, const Key& key, uin
 inline auto standard_row(const FileSettings& file) {
   const AccessRights& keys = file.access.rights;
   const SdmSettings& sdm = file.sdm;
-  return std::tuple{file.type, file.access.comm_mode, file.sdm_enabled, file.size,
-                    keys.read, keys.write, keys.read_write, keys.change,
-                    sdm.uid_mirror, sdm.counter_mirror, sdm.counter_limit_on, sdm.enc_file_data,
-                    sdm.meta_read_key, sdm.file_read_key, sdm.counter_retrieve_key,
-                    sdm.uid_offset, sdm.counter_offset, sdm.picc_data_offset, sdm.mac_input_offset,
-                    sdm.enc_offset, sdm.enc_length, sdm.mac_offset, sdm.counter_limit};
+  return std::tuple{file.type,
+                    file.access.comm_mode,
+                    file.sdm_enabled,
+                    file.size,
+                    keys.read,
+                    keys.write,
+                    keys.read_write,
+                    keys.change,
+                    sdm.uid_mirror,
+                    sdm.counter_mirror,
+                    sdm.counter_limit_on,
+                    sdm.enc_file_data,
+                    sdm.meta_read_key,
+                    sdm.file_read_key,
+                    sdm.counter_retrieve_key,
+                    sdm.uid_offset,
+                    sdm.counter_offset,
+                    sdm.picc_data_offset,
+                    sdm.mac_input_offset,
+                    sdm.enc_offset,
+                    sdm.enc_length,
+                    sdm.mac_offset,
+                    sdm.counter_limit};
 }
 
 inline auto tag_tamper_row(const FileSettings& file) {
@@ -39,12 +56,25 @@ inline auto light_row(const LightFileSettings& file) {
   };
   const auto [comm_mode, keys] = file.access.value_or(FileAccess{});
   const TransactionMacOptions& mac = file.transaction_mac;
-  return std::tuple{file.type, known(comm_mode),
-                    known(keys.read), known(keys.write), known(keys.read_write), known(keys.change),
-                    file.size, file.lower_limit, file.upper_limit, file.limited_credit_value,
-                    file.limited_credit_on, file.free_get_value,
-                    file.record_size, file.max_records, file.current_records,
-                    mac.option, mac.counter_limit_on, file.mac_key_option, file.mac_key_version,
+  return std::tuple{file.type,
+                    known(comm_mode),
+                    known(keys.read),
+                    known(keys.write),
+                    known(keys.read_write),
+                    known(keys.change),
+                    file.size,
+                    file.lower_limit,
+                    file.upper_limit,
+                    file.limited_credit_value,
+                    file.limited_credit_on,
+                    file.free_get_value,
+                    file.record_size,
+                    file.max_records,
+                    file.current_records,
+                    mac.option,
+                    mac.counter_limit_on,
+                    file.mac_key_option,
+                    file.mac_key_version,
                     mac.counter_limit};
 }
 

@@ -13,7 +13,8 @@ using crypto::BlockCipher;
 constexpr uint16_t kEncLabel = 0xC33C;
 constexpr uint16_t kMacLabel = 0x3CC3;
 
-// In the PICC data tag: the mirror bit of the UID together with its length, and that of the counter.
+// In the PICC data tag: the mirror bit of the UID together with its length, and that of the
+// counter.
 constexpr uint8_t kHasUid = 0x87;
 constexpr uint8_t kHasCounter = 0x40;
 

@@ -68,8 +68,10 @@ Result<Bytes> verify_transaction(const Transaction& transaction, ByteView input,
   Bytes message = to_bytes(input);
   if (!ids.committed.empty()) {
     if (ids.encrypted_previous.empty()) return fail(QOR_PARAMETERS_ERROR);
-    append(message,
-           padded(ByteWriter{}.u8(kCommitReaderId).bytes(ids.committed).bytes(ids.encrypted_previous)));
+    append(
+        message,
+        padded(
+            ByteWriter{}.u8(kCommitReaderId).bytes(ids.committed).bytes(ids.encrypted_previous)));
   }
   QOR_TRY(mac_cipher, BlockCipher::aes(transaction_mac_key(transaction)));
   if (!crypto::constant_time_equal(truncated_mac(mac_cipher, message), mac)) {

@@ -92,7 +92,8 @@ Status authenticate_av2(Channel channel, FixedView<16> key, uint8_t key_no, uint
 
 Status switch_to_av2(Channel channel, FixedView<16> master_key, uint8_t key_version) {
   const ByteArray<5> data{0x00, key_version};
-  return run_three_passes(channel, request(kLockUnlock, kSwitchMode, data), master_key, kSwitchMode);
+  return run_three_passes(channel, request(kLockUnlock, kSwitchMode, data), master_key,
+                          kSwitchMode);
 }
 
 }  // namespace qor::sam

@@ -13,9 +13,10 @@ struct Refusals {
 };
 
 // With the DES key of zeros that a SAM is delivered with. Gives the session key.
-Result<desfire_host::Key> authenticate_with_delivery_key(
-    Channel channel, uint8_t key_no, uint8_t key_version,
-    Refusals refusals = {QOR_AUTH_ERROR, QOR_SAM_AUTH_ERROR});
+Result<desfire_host::Key> authenticate_with_delivery_key(Channel channel, uint8_t key_no,
+                                                         uint8_t key_version,
+                                                         Refusals refusals = {QOR_AUTH_ERROR,
+                                                                              QOR_SAM_AUTH_ERROR});
 
 // The three passes of AV2 mode. `host_mode` is 0 for plain, 1 for MACed, 2 for enciphered commands.
 Status authenticate_av2(Channel channel, FixedView<16> key, uint8_t key_no, uint8_t key_version,

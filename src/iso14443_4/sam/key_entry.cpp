@@ -47,7 +47,8 @@ KeyEntry KeyEntry::des(FixedView<8> key) {
 }
 
 KeyEntry KeyEntry::des2k(FixedView<16> key, bool ultralight_c) {
-  return {to_bytes(key), static_cast<uint16_t>((ultralight_c ? kDes2KIso : kDes2KDesfire) | kKeepIv)};
+  return {to_bytes(key),
+          static_cast<uint16_t>((ultralight_c ? kDes2KIso : kDes2KDesfire) | kKeepIv)};
 }
 
 KeyEntry KeyEntry::des3k(FixedView<24> key) {

@@ -30,8 +30,8 @@ struct KeyEntry {
   static KeyEntry host(const AesKeys& keys, bool set_bit10, bool set_bit8);
 
   Bytes keys;
-  uint16_t set;                   // the key's type and options
-  uint8_t program_mask = 0xFF;    // which fields the SAM takes over
+  uint16_t set;                 // the key's type and options
+  uint8_t program_mask = 0xFF;  // which fields the SAM takes over
   ByteArray<3> versions{0, 1, 2};
   uint8_t extended_set = 0x01;
 };

@@ -26,7 +26,8 @@ TEST_F(MifarePlus, CardKeysAndConfiguration) {
       {CALL(MFP_ChangeConfigurationKeySamKey(3, 9)), writes("10 03", "01 90 00*16 01 90 09")},
       {CALL(MFP_ChangeVcPollingEncKey_PKM(handle, old_key, new_key)),
        writes("80 00", "80 A0 22*16 01 90 11*16")},
-      {CALL(MFP_ChangeVcPollingMacKeySamHnd(handle, 3, 9)), writes("10 03", "81 A0 00*16 01 90 09")},
+      {CALL(MFP_ChangeVcPollingMacKeySamHnd(handle, 3, 9)),
+       writes("10 03", "81 A0 00*16 01 90 09")},
       {CALL(MFP_FieldConfigurationSet(2, 1, 0)), writes("00 02", "03 B0 00 AA 55 00*13 01 90")},
       {CALL(MFP_FieldConfigurationSetSamKey(2, 0, 7)),
        writes("10 02", "03 B0 00 55 AA 00*13 01 90 00")},
@@ -58,10 +59,13 @@ TEST_F(MifarePlus, TheUidMustFillItsAnswer) {
        asks("6C 80 00", "11*16 22*16") + answers("6C", "04 AA*4")},
       {CALL(MFP_GetUidSamKey(1, 2, uid, &length)),
        asks("6C 10 00", "01 02") + answers("6C", "07 04 11 22 33 44 55 66")},
-      {CALL(MFP_GetUid(1, 2, uid, &length)), asked + answers("6C", "07 EE*6"), QOR_PARAMETERS_ERROR},
-      {CALL(MFP_GetUid(1, 2, uid, &length)), asked + answers("6C", "07 EE*8"), QOR_PARAMETERS_ERROR},
+      {CALL(MFP_GetUid(1, 2, uid, &length)), asked + answers("6C", "07 EE*6"),
+       QOR_PARAMETERS_ERROR},
+      {CALL(MFP_GetUid(1, 2, uid, &length)), asked + answers("6C", "07 EE*8"),
+       QOR_PARAMETERS_ERROR},
       {CALL(MFP_GetUid(1, 2, uid, &length)), asked + answers("6C"), QOR_PARAMETERS_ERROR},
-      {CALL(MFP_GetUid(1, 2, uid, &length)), asked + answers("6C", "0B EE*11"), QOR_BUFFER_OVERFLOW},
+      {CALL(MFP_GetUid(1, 2, uid, &length)), asked + answers("6C", "0B EE*11"),
+       QOR_BUFFER_OVERFLOW},
   });
   EXPECT_EQ(hex(slice(uid, 0, length)), "04 11 22 33 44 55 66");
 }

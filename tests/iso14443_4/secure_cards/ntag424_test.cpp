@@ -67,7 +67,8 @@ TEST_F(Ntag424, AnErrorHoldsWhateverFollowsIt) {
   });
   EXPECT_EQ(Port{*handle}.available(), 0U);
   run({
-      {CALL(nt4h_get_uid(3, 2, uid)), queries("05", kSlot3 + "02", "EE*6"), QOR_COMMUNICATION_ERROR},
+      {CALL(nt4h_get_uid(3, 2, uid)), queries("05", kSlot3 + "02", "EE*6"),
+       QOR_COMMUNICATION_ERROR},
       {CALL(nt4h_get_tt_status(3, 1, &tamper, &tamper)), queries("09", kSlot3 + "01", ""),
        QOR_COMMUNICATION_ERROR},
   });
@@ -79,10 +80,10 @@ TEST_F(Ntag424, AnErrorHoldsWhateverFollowsIt) {
 TEST_F(Ntag424, SettingsAreEncoded) {
   const std::string ntag = kGiven + "01 02 00 03 ", light = kSlot3 + "02 0F 00 01 ";
   const auto sdm = [](uint8_t switches, uint8_t meta_read_key, uint8_t file_read_key) {
-    return nt4h_change_sdm_file_settings_pk(
-        key, 2, 0, 3, 0, 0xE, 1, 2, 3, switches & 0x80, switches & 0x40, switches & 0x20,
-        switches & 0x10, meta_read_key, file_read_key, 4, 0x10, 0x20, 0x30, 0x40, 0x50, 0x60, 0x70,
-        0x09030280);
+    return nt4h_change_sdm_file_settings_pk(key, 2, 0, 3, 0, 0xE, 1, 2, 3, switches & 0x80,
+                                            switches & 0x40, switches & 0x20, switches & 0x10,
+                                            meta_read_key, file_read_key, 4, 0x10, 0x20, 0x30, 0x40,
+                                            0x50, 0x60, 0x70, 0x09030280);
   };
   run({
       {CALL(nt4h_change_standard_file_settings_pk(key, 2, 0, 3, 0xFD, 0xE, 1, 2, 0xF3)),
@@ -93,8 +94,8 @@ TEST_F(Ntag424, SettingsAreEncoded) {
       {CALL(sdm(0x50, 0xE, 0xF)), tells("02", ntag + "09  40 23 E1 51 F4 EF 200000")},
       {CALL(sdm(0xF0, 2, 1)),
        tells("02", ntag + "18  40 23 E1 F1 F4 21 300000 400000 500000 600000 700000 800203")},
-      {CALL(nt4h_tt_change_sdm_file_settings_pk(key, 2, 0, 3, 0, 0xE, 1, 2, 3, 1, 0, 0, 0, 0xE, 1, 4,
-                                                0x10, 0, 0, 0x40, 0, 0, 0x70, 0, 1, 0x90)),
+      {CALL(nt4h_tt_change_sdm_file_settings_pk(key, 2, 0, 3, 0, 0xE, 1, 2, 3, 1, 0, 0, 0, 0xE, 1,
+                                                4, 0x10, 0, 0, 0x40, 0, 0, 0x70, 0, 1, 0x90)),
        tells("02", ntag + "12  40 23 E1 89 F4 E1 100000 900000 400000 700000")},
       {CALL(dfl_change_file_settings(3, 0x0F, 0, 1, 3, 4, 5, 6, 7)),
        tells("02", light + "03  03 67 45")},
@@ -111,11 +112,12 @@ class Settings : public ScriptTest {
   QOR_STATUS read_ntag(std::string_view answer, bool tag_tamper) {
     script.add(queries("06", "00 00 01 02", answer));
     const auto call = [&](auto function, auto... more) {
-      return function(2, &b[0], &b[1], &b[2], &n[0], &b[3], &b[4], &b[5], &b[6], &b[7], &b[8], &b[9],
-                      &b[10], &b[11], &b[12], &b[13], &n[1], &n[2], &n[3], &n[4], &n[5], &n[6],
-                      &n[7], &n[8], more...);
+      return function(2, &b[0], &b[1], &b[2], &n[0], &b[3], &b[4], &b[5], &b[6], &b[7], &b[8],
+                      &b[9], &b[10], &b[11], &b[12], &b[13], &n[1], &n[2], &n[3], &n[4], &n[5],
+                      &n[6], &n[7], &n[8], more...);
     };
-    return tag_tamper ? call(nt4h_tt_get_file_settings, &b[14], &n[9]) : call(nt4h_get_file_settings);
+    return tag_tamper ? call(nt4h_tt_get_file_settings, &b[14], &n[9])
+                      : call(nt4h_get_file_settings);
   }
 
   QOR_STATUS read_light(std::string_view answer) {
@@ -160,9 +162,13 @@ TEST_F(Settings, OfADesfireLightFile) {
       {"00 03 30 12 000100", "00 03 01 02 03 00 00*6", {256, 0, 0, 0, 0}},
       {"04 01 30 12 100000 050000 020000", "04 01 01 02 03 00 00*6", {0, 16, 5, 2, 0}},
       {"05 13 F0 1F 06 42", "05 03 01 0F 0F 00 00 00 01 00 02 42", {0, 0, 0, 0, 0}},
-      {"05 20 F0 1F 02 00 01020304", "05 00 01 0F 0F 00 00 00 00 01 02 00", {0, 0, 0, 0, 0x04030201}},
+      {"05 20 F0 1F 02 00 01020304",
+       "05 00 01 0F 0F 00 00 00 00 01 02 00",
+       {0, 0, 0, 0, 0x04030201}},
       {"03 01 30 12 100000 050000 020000", "03 EE*5 00*6", {0, 0, 0, 0, 0}},
-      {"02 03 30 12 FFFFFFFF E8030000 0A000000 02", "02 03 01 02 03 00 00 01 00*4", {0, 0, 0, 0, 0}},
+      {"02 03 30 12 FFFFFFFF E8030000 0A000000 02",
+       "02 03 01 02 03 00 00 01 00*4",
+       {0, 0, 0, 0, 0}},
   };
   for (const auto& [answer, expected_bytes, expected_numbers] : cases) {
     ASSERT_EQ(read_light(answer), QOR_OK) << answer;

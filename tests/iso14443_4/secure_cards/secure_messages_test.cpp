@@ -16,7 +16,8 @@ TEST(Sdm, AMessageWithEncryptedPiccData) {
   Data picc = bytes("EF963FF7828658A599F3041510671E88"), uid(7), session_key(16);
   uint8_t tag = 0;
   uint32_t counter = 0;
-  ASSERT_EQ(nt4h_decrypt_picc_data(picc.data(), kZeroKey.data(), &tag, uid.data(), &counter), QOR_OK);
+  ASSERT_EQ(nt4h_decrypt_picc_data(picc.data(), kZeroKey.data(), &tag, uid.data(), &counter),
+            QOR_OK);
   EXPECT_EQ(picc, bytes("C7 04DE5F1EACC040 3D0000 DA5CF60941"));
   EXPECT_EQ(Data{tag} + uid, slice(picc, 0, 8));
   EXPECT_EQ(counter, 61U);
@@ -43,7 +44,8 @@ TEST(Sdm, AMessageWithEncryptedFileData) {
   EXPECT_EQ(session_key, bytes("42132D669442AD43E072C8C0C9828A72"));
   EXPECT_EQ(nt4h_decrypt_sdm_enc_file_data(8, uid.data(), kZeroKey.data(), data.data(), 15),
             QOR_PARAMETERS_ERROR);
-  EXPECT_EQ(nt4h_decrypt_sdm_enc_file_data(8, uid.data(), kZeroKey.data(), data.data(), 16), QOR_OK);
+  EXPECT_EQ(nt4h_decrypt_sdm_enc_file_data(8, uid.data(), kZeroKey.data(), data.data(), 16),
+            QOR_OK);
   EXPECT_EQ(data, bytes("'xxxxxxxxxxxxxxxx'"));
 }
 
@@ -95,14 +97,15 @@ TEST_F(TransactionMac, WithoutAReaderId) {
   const char* const written = "FE560E7B9E9DC6C4";
   EXPECT_EQ(check(written, desfire_check_write_record_transaction_mac, 0x0102, 20, record.data()),
             QOR_OK);
-  EXPECT_EQ(check(written, dfl_check_write_record_transaction_mac, 0x0102, 20, record.data()), 0xCAU);
+  EXPECT_EQ(check(written, dfl_check_write_record_transaction_mac, 0x0102, 20, record.data()),
+            0xCAU);
 }
 
 TEST_F(TransactionMac, ThePreviousReaderIsGivenOnlyForAGoodMac) {
   const auto debit = [&](uint32_t value, const uint8_t* encrypted) {
-    return dfl_check_debit_value_transaction_mac(3, value, kCounter, uid.data(), key.data(),
-                                                 reader_id.data(), encrypted,
-                                                 bytes("52F81B2B6CCA76F1").data(), previous_id.data());
+    return dfl_check_debit_value_transaction_mac(
+        3, value, kCounter, uid.data(), key.data(), reader_id.data(), encrypted,
+        bytes("52F81B2B6CCA76F1").data(), previous_id.data());
   };
   EXPECT_EQ(debit(999, encrypted_id.data()), 0xCAU);
   EXPECT_EQ(debit(1000, nullptr), QOR_PARAMETERS_ERROR);
