@@ -65,16 +65,14 @@ Bytes write_record_input(bool desfire_light, uint8_t file_no, uint32_t offset, B
 
 Result<Bytes> verify_transaction(const Transaction& transaction, ByteView input, ReaderIds ids,
                                  FixedView<8> mac) {
-  Bytes message = to_bytes(input);
+  ByteWriter message;
+  message.bytes(input);
   if (!ids.committed.empty()) {
     if (ids.encrypted_previous.empty()) return fail(QOR_PARAMETERS_ERROR);
-    append(
-        message,
-        padded(
-            ByteWriter{}.u8(kCommitReaderId).bytes(ids.committed).bytes(ids.encrypted_previous)));
+    message.u8(kCommitReaderId).bytes(ids.committed).bytes(ids.encrypted_previous);
   }
   QOR_TRY(mac_cipher, BlockCipher::aes(transaction_mac_key(transaction)));
-  if (!crypto::constant_time_equal(truncated_mac(mac_cipher, message), mac)) {
+  if (!crypto::constant_time_equal(truncated_mac(mac_cipher, padded(message)), mac)) {
     return fail(QOR_MAC_MISMATCH);
   }
   QOR_TRY(enc_cipher, BlockCipher::aes(transaction_enc_key(transaction)));
