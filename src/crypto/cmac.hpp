@@ -14,6 +14,8 @@ CmacSubkeys cmac_subkeys(const BlockCipher& cipher);
 
 // One whole block.
 Bytes cmac(const BlockCipher& cipher, ByteView data);
+// The same, and much faster, for an AES-128 key that is used only once.
+Secret<16> aes_cmac(FixedView<16> key, ByteView data);
 
 // Starts from `iv` in place of zeros and leaves the MAC there, as a DESFire EV1 session does.
 // QOR_PARAMETERS_ERROR unless `iv` is one block.

@@ -5,8 +5,8 @@
 
 namespace qor {
 
-inline ByteArray<8> truncated_mac(const crypto::BlockCipher& aes, ByteView message) {
-  const Bytes full = crypto::cmac(aes, message);
+inline ByteArray<8> truncated_mac(FixedView<16> key, ByteView message) {
+  const Secret<16> full = crypto::aes_cmac(key, message);
   ByteArray<8> mac;
   for (size_t i = 0; i < mac.size(); ++i) mac[i] = full[2 * i + 1];
   return mac;

@@ -19,27 +19,22 @@ constexpr uint8_t kHasUid = 0x87;
 constexpr uint8_t kHasCounter = 0x40;
 
 // NIST SP 800-108 in counter mode: a label, counter 1, 128 bits of output, and then the context.
-Bytes session_key(const Tap& tap, uint16_t label) {
-  return crypto::cmac(
-      BlockCipher::aes128(tap.file_read_key),
+Secret<16> session_key(const Tap& tap, uint16_t label) {
+  return crypto::aes_cmac(tap.file_read_key,
       ByteWriter{}.be16(label).be16(1).be16(128).bytes(tap.uid).le24(tap.read_counter));
-}
-
-BlockCipher session_cipher(const Tap& tap, uint16_t label) {
-  return BlockCipher::aes128(ByteView{session_key(tap, label)}.first<16>());
 }
 
 }  // namespace
 
-Bytes sdm_enc_key(const Tap& tap) { return session_key(tap, kEncLabel); }
-Bytes sdm_mac_key(const Tap& tap) { return session_key(tap, kMacLabel); }
+Secret<16> sdm_enc_key(const Tap& tap) { return session_key(tap, kEncLabel); }
+Secret<16> sdm_mac_key(const Tap& tap) { return session_key(tap, kMacLabel); }
 
 bool sdm_mac_holds(const Tap& tap, ByteView mac_input, FixedView<8> mac) {
-  return crypto::constant_time_equal(truncated_mac(session_cipher(tap, kMacLabel), mac_input), mac);
+  return crypto::constant_time_equal(truncated_mac(sdm_mac_key(tap), mac_input), mac);
 }
 
 Status decrypt_file_data(const Tap& tap, ByteSpan data) {
-  const BlockCipher cipher = session_cipher(tap, kEncLabel);
+  const BlockCipher cipher = BlockCipher::aes128(sdm_enc_key(tap));
   QOR_TRY(iv, cipher.encrypt_ecb(ByteWriter{}.le24(tap.read_counter).fill(13)));
   QOR_TRY(plain, cipher.decrypt_cbc(data, iv));
   copy_bytes(plain, data);

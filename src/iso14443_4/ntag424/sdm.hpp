@@ -14,8 +14,8 @@ struct Tap {
   FixedView<16> file_read_key;
 };
 
-Bytes sdm_enc_key(const Tap& tap);
-Bytes sdm_mac_key(const Tap& tap);
+Secret<16> sdm_enc_key(const Tap& tap);
+Secret<16> sdm_mac_key(const Tap& tap);
 
 bool sdm_mac_holds(const Tap& tap, ByteView mac_input, FixedView<8> mac);
 

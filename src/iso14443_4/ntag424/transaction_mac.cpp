@@ -22,9 +22,8 @@ constexpr uint8_t kDebit = 0xDC;
 constexpr uint8_t kClearRecordFile = 0xEB;
 
 // NIST SP 800-108 in counter mode: a label, counter 1, 128 bits of output, and then the context.
-Bytes session_key(const Transaction& transaction, uint8_t label) {
-  return crypto::cmac(
-      BlockCipher::aes128(transaction.key),
+Secret<16> session_key(const Transaction& transaction, uint8_t label) {
+  return crypto::aes_cmac(transaction.key,
       ByteWriter{}.u8(label).be16(1).be16(128).le32(transaction.counter).bytes(transaction.uid));
 }
 
@@ -36,11 +35,11 @@ Bytes padded(ByteView bytes) {
 
 }  // namespace
 
-Bytes transaction_mac_key(const Transaction& transaction) {
+Secret<16> transaction_mac_key(const Transaction& transaction) {
   return session_key(transaction, kMacLabel);
 }
 
-Bytes transaction_enc_key(const Transaction& transaction) {
+Secret<16> transaction_enc_key(const Transaction& transaction) {
   return session_key(transaction, kEncLabel);
 }
 
@@ -71,12 +70,9 @@ Result<Bytes> verify_transaction(const Transaction& transaction, ByteView input,
     if (ids.encrypted_previous.empty()) return fail(QOR_PARAMETERS_ERROR);
     message.u8(kCommitReaderId).bytes(ids.committed).bytes(ids.encrypted_previous);
   }
-  QOR_TRY(mac_cipher, BlockCipher::aes(transaction_mac_key(transaction)));
-  if (!crypto::constant_time_equal(truncated_mac(mac_cipher, padded(message)), mac)) {
-    return fail(QOR_MAC_MISMATCH);
-  }
-  QOR_TRY(enc_cipher, BlockCipher::aes(transaction_enc_key(transaction)));
-  return enc_cipher.decrypt_cbc(ids.encrypted_previous);
+  const auto expected = truncated_mac(transaction_mac_key(transaction), padded(message));
+  if (!crypto::constant_time_equal(expected, mac)) return fail(QOR_MAC_MISMATCH);
+  return BlockCipher::aes128(transaction_enc_key(transaction)).decrypt_cbc(ids.encrypted_previous);
 }
 
 }  // namespace qor::ntag424

@@ -13,8 +13,8 @@ struct Transaction {
   FixedView<16> key;
 };
 
-Bytes transaction_mac_key(const Transaction& transaction);
-Bytes transaction_enc_key(const Transaction& transaction);
+Secret<16> transaction_mac_key(const Transaction& transaction);
+Secret<16> transaction_enc_key(const Transaction& transaction);
 
 // Commands as they enter the MAC.
 Bytes credit_input(uint8_t file_no, uint32_t value);

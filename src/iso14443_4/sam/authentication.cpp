@@ -27,16 +27,16 @@ Result<Bytes> next_step(Channel channel, const Apdu& command, size_t size) {
   return std::move(data);
 }
 
-ByteArray<kMacSize> nonce_mac(const BlockCipher& key, ByteView nonce, uint8_t mode) {
+ByteArray<kMacSize> nonce_mac(FixedView<16> key, ByteView nonce, uint8_t mode) {
   return truncated_mac(key, ByteWriter{}.bytes(nonce).u8(mode).fill(3));
 }
 
 // Kxe, the key of the last two passes.
-Result<BlockCipher> derive_key(const BlockCipher& key, ByteView rnd_a, ByteView rnd_b) {
+Result<BlockCipher> derive_key(FixedView<16> key, ByteView rnd_a, ByteView rnd_b) {
   Bytes mixed = to_bytes(rnd_a.first(5));
   desfire_host::xor_into(mixed, rnd_b);
   const auto vector = ByteWriter{}.bytes(rnd_a.last(5)).bytes(rnd_b.last(5)).bytes(mixed).u8(0x91);
-  QOR_TRY(derived, key.encrypt_ecb(vector));
+  QOR_TRY(derived, BlockCipher::aes128(key).encrypt_ecb(vector));
   return BlockCipher::aes(derived);
 }
 
@@ -53,9 +53,8 @@ Status exchange_cryptograms(Channel channel, uint8_t ins, const BlockCipher& key
   return {};
 }
 
-Status run_three_passes(Channel channel, const Apdu& opening, FixedView<16> key_bytes,
+Status run_three_passes(Channel channel, const Apdu& opening, FixedView<16> key,
                         uint8_t mode) {
-  const BlockCipher key = BlockCipher::aes128(key_bytes);
   QOR_TRY(rnd_b, next_step(channel, opening, kNonceSize));
   QOR_TRY(rnd_a, crypto::random_bytes<kNonceSize>());
   const auto ours = ByteWriter{}.bytes(nonce_mac(key, rnd_b, mode)).bytes(rnd_a);

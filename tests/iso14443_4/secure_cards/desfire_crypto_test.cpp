@@ -49,6 +49,16 @@ TEST(DesfireKeys, SessionKeysMixBothNonces) {
             bytes("A0A0A2A2 B0B0B2B2 A6A7A8A9 B6B7B8B9 ACADAEAF BCBDBEBF"));
 }
 
+TEST(DesfireKeys, AReleasedKeyLeavesNothingBehind) {
+  using desfire_host::Key;
+  alignas(Key) uint8_t storage[sizeof(Key)] = {};
+  const auto holds_key = [&] { return !std::ranges::search(storage, kAesKey).empty(); };
+  Key* const key = new (storage) Key{Key::aes(FixedView<16>{kAesKey})};
+  EXPECT_TRUE(holds_key());
+  key->~Key();
+  EXPECT_FALSE(holds_key());
+}
+
 TEST(DesfireKeys, ApplicationIdentifiers) {
   auto** const aids = static_cast<mifare_desfire_aid**>(std::calloc(3, sizeof(void*)));
   aids[0] = mifare_desfire_aid_new(0xFF3412);
