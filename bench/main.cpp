@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
                             "--benchmark_enable_random_interleaving=true"};
   std::vector<char*> arguments{argv[0]};
   for (auto& flag : defaults) arguments.push_back(flag.data());
-  arguments.insert(arguments.end(), argv + 1, argv + argc);
+  for (int i = 1; i < argc; ++i) arguments.push_back(argv[i]);
 
   int count = static_cast<int>(arguments.size());
   benchmark::Initialize(&count, arguments.data());

@@ -49,7 +49,6 @@
 #include <qor/mrz.h>
 #include <qor/ndef.h>
 #include <qor/ndef_typed.h>
-#include <qor/open.h>
 #include <qor/ntag424.h>
 #include <qor/ntag424_files.h>
 #include <qor/open.h>

@@ -9,6 +9,9 @@
  * - 0 for success, or the card's status byte (1 to 255) when it refuses;
  * - -1 with errno EINVAL for a missing argument or an answer that does not verify;
  * - -1 without setting errno when the exchange with the reader failed.
+ *
+ * A card ends its session when it refuses a command, so authenticate again after a refusal. An
+ * answer that is a status byte alone carries no MAC, and is taken as it comes.
  */
 #ifndef QOR_LOWLEVEL_DESFIRE_HOST_COMMANDS_H
 #define QOR_LOWLEVEL_DESFIRE_HOST_COMMANDS_H

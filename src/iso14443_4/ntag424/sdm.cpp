@@ -20,7 +20,8 @@ constexpr uint8_t kHasCounter = 0x40;
 
 // NIST SP 800-108 in counter mode: a label, counter 1, 128 bits of output, and then the context.
 Secret<16> session_key(const Tap& tap, uint16_t label) {
-  return crypto::aes_cmac(tap.file_read_key,
+  return crypto::aes_cmac(
+      tap.file_read_key,
       ByteWriter{}.be16(label).be16(1).be16(128).bytes(tap.uid).le24(tap.read_counter));
 }
 

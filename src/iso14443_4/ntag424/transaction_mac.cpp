@@ -23,7 +23,8 @@ constexpr uint8_t kClearRecordFile = 0xEB;
 
 // NIST SP 800-108 in counter mode: a label, counter 1, 128 bits of output, and then the context.
 Secret<16> session_key(const Transaction& transaction, uint8_t label) {
-  return crypto::aes_cmac(transaction.key,
+  return crypto::aes_cmac(
+      transaction.key,
       ByteWriter{}.u8(label).be16(1).be16(128).le32(transaction.counter).bytes(transaction.uid));
 }
 

@@ -53,8 +53,7 @@ Status exchange_cryptograms(Channel channel, uint8_t ins, const BlockCipher& key
   return {};
 }
 
-Status run_three_passes(Channel channel, const Apdu& opening, FixedView<16> key,
-                        uint8_t mode) {
+Status run_three_passes(Channel channel, const Apdu& opening, FixedView<16> key, uint8_t mode) {
   QOR_TRY(rnd_b, next_step(channel, opening, kNonceSize));
   QOR_TRY(rnd_a, crypto::random_bytes<kNonceSize>());
   const auto ours = ByteWriter{}.bytes(nonce_mac(key, rnd_b, mode)).bytes(rnd_a);
