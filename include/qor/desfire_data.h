@@ -17,8 +17,9 @@ QOR_BEGIN_DECLS
  * @name Qor_int_DesfireReadStdDataFile
  * Reads `length` bytes of a standard or backup data file. The bytes are stored as they arrive, and
  * those that came stay in `data` whatever the outcome. A stream that breaks gives the link's
- * status, and one that brings more than was asked for QOR_BUFFER_OVERFLOW. So a `length` of 0 is
- * no way to read a whole file: see Qor_int_DesfireGetStdFileSize_aes().
+ * status, one that ends early without a refusal QOR_READING_ERROR, and one that brings more than
+ * was asked for QOR_BUFFER_OVERFLOW. So a `length` of 0 is no way to read a whole file: see
+ * Qor_int_DesfireGetStdFileSize_aes().
  *
  * - `data`: `length` bytes, written.
  * @{

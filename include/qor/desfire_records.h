@@ -307,7 +307,8 @@ QOR_API QOR_STATUS Qor_SAM_DesfireCreateRecordFileHnd(QOR_HANDLE *handle, uint8_
  * @name Qor_int_DesfireReadRecords_aes
  * Reads `count` records from record `offset` on, with key `key_no` of the application. The bytes
  * are stored as they arrive, and those that came stay in `data` whatever the outcome. A stream
- * that breaks gives the link's status, and one that brings too much QOR_BUFFER_OVERFLOW.
+ * that breaks gives the link's status, one that ends early without a refusal
+ * QOR_READING_ERROR, and one that brings too much QOR_BUFFER_OVERFLOW.
  *
  * - `data`: `(size_t)count * record_size` bytes, written.
  * @{

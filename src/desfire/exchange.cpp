@@ -25,6 +25,13 @@ Result<Reply> finish(Reader& reader, const Frame& frame, const Status& transfer 
   return std::move(reply);
 }
 
+// A refusal explains why a transfer stopped short. A success does not.
+Result<Reply> refuse_success(Result<Reply> reply, QOR_STATUS failure) {
+  const Result<Report> report = report_of(reply);
+  if (report && report->succeeded()) return fail(failure);
+  return reply;
+}
+
 // False when the reader stops asking before the end.
 Result<bool> send_pieces(Port port, ByteView rest) {
   while (!rest.empty()) {
@@ -37,7 +44,8 @@ Result<bool> send_pieces(Port port, ByteView rest) {
   return true;
 }
 
-Status receive_pieces(Port port, ByteSpan room) {
+// Leaves in `room` what has not been filled.
+Status receive_pieces(Port port, ByteSpan& room) {
   Status outcome;
   for (size_t useless = 0; useless < kMaxUselessPieces;) {
     QOR_TRY(marker, port.read_byte());
@@ -92,14 +100,15 @@ Result<Reply> exchange_writing(Reader& reader, const Frame& frame, ByteView rest
   QOR_CHECK(reader.begin_with_block(frame.request, frame.block));
   const Result<bool> sent = send_pieces(reader.port(), rest);
   // One byte of no meaning closes the transfer. A reader that stopped it has sent that already.
-  const bool stopped = sent && !*sent;
-  if (!stopped) static_cast<void>(reader.port().read_byte());
+  if (sent && !*sent) return refuse_success(finish(reader, frame), QOR_WRITING_ERROR);
+  static_cast<void>(reader.port().read_byte());
   return finish(reader, frame, status_of(sent));
 }
 
 Result<Reply> exchange_reading(Reader& reader, const Frame& frame, ByteSpan buffer) {
   QOR_CHECK(reader.begin_with_block(frame.request, frame.block));
-  return finish(reader, frame, receive_pieces(reader.port(), buffer));
+  Result<Reply> reply = finish(reader, frame, receive_pieces(reader.port(), buffer));
+  return buffer.empty() ? reply : refuse_success(reply, QOR_READING_ERROR);
 }
 
 Result<Report> report_of(const Result<Reply>& reply) {

@@ -157,6 +157,14 @@ TEST_F(DesfireTransfer, APieceThatWasLostIsNeverASuccess) {
   }
 }
 
+TEST_F(DesfireTransfer, OnlyARefusalExplainsATransferThatEndsEarly) {
+  const std::string short_read = read_request + "< 00 03 'abc' 01";
+  const std::string short_write = first_frame("90 01", 160) + closed;
+  run_expecting(kUntouched, {{"read", read, short_read + answers("83", kDone), QOR_READING_ERROR},
+                             {"write", write(400), short_write, QOR_WRITING_ERROR}});
+  run_expecting(DESFIRE_CARD_PERMISSION_DENIED, {{"", read, short_read + answers("83", kDenied)}});
+}
+
 TEST_F(DesfireTransfer, AReadStaysWithinTheLengthAskedFor) {
   run_expecting(
       kUntouched,
@@ -169,11 +177,10 @@ TEST_F(DesfireTransfer, AReadStaysWithinTheLengthAskedFor) {
 }
 
 TEST_F(DesfireTransfer, AReadWantsTheReportAndNothingElse) {
-  const std::string start = read_request + "< 01";
+  const std::string start = read_request + "< 00 05 'abcde' 01";
   succeed({{"long", read, start + answers("83", kDone + "00 00"), QOR_PARAMETERS_ERROR}});
   run_expecting(kUntouched,
                 {{"short", read, start + answers("83", "B9 0B"), QOR_PARAMETERS_ERROR}});
-  EXPECT_EQ(buffer, bytes("EE*6"));
 }
 
 }  // namespace
