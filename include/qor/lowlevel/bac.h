@@ -54,7 +54,8 @@ QOR_API uint64_t mrtd_bac_get_ssc(const uint8_t rnd_icc[8], const uint8_t rnd_if
 /**
  * Protects a short command APDU. `ssc` is the counter after the caller has added 1 for this
  * command. The result is at most 26 bytes longer, and at most 30 bytes in all for up to 7 bytes
- * of data. QOR_PARAMETERS_ERROR for a command that is cut short or has too much data.
+ * of data. The data go into DO'87', or into DO'85' for INS B1. QOR_PARAMETERS_ERROR for a
+ * command that is cut short or has too much data.
  *
  * - `command`: `command_length` bytes, read.
  * - `wrapped`: at most `command_length + 26UL` bytes, written.

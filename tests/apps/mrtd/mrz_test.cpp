@@ -199,6 +199,10 @@ TEST(MrzJson, WhatDoesNotFitIsRefused) {
   EXPECT_EQ(to_json(kPassport, 1).status, QOR_BUFFER_SIZE_EXCEEDED);
   EXPECT_EQ(to_json(kPassport, 0).status, QOR_NO_MEMORY_ERROR);
   EXPECT_EQ(to_json(kTd2).status, QOR_PARAMETERS_ERROR);
+
+  // A field needs room for its full width, even when it is all filler.
+  const std::string nameless = with(kCard, 60, std::string(30, '<'));
+  EXPECT_EQ(to_json(nameless, size(to_json(nameless).text) + 1).status, QOR_BUFFER_OVERFLOW);
 }
 
 TEST(TextHelpers, FillersAndEscapes) {

@@ -34,7 +34,8 @@ def each(option, values):
 def tlv(tag, *parts):
     value = b"".join(parts)
     size = len(value).to_bytes(2, "big").lstrip(b"\0") or b"\0"
-    return bytes.fromhex(tag) + (bytes([0x80 + len(size)]) if len(value) > 127 else b"") + size + value
+    long_form = bytes([0x80 + len(size)]) if len(value) > 127 else b""
+    return bytes.fromhex(tag) + long_form + size + value
 
 
 def children(element):
@@ -61,7 +62,7 @@ def save(path, contents):
 
 def certificate(name, subject, key_id, key=None, issuer=None, same_key_as=None, options=()):
     """Leaves NAME.key and NAME.pem in the working folder, and returns the DER."""
-    pem = Path(same_key_as + ".key").read_bytes() if same_key_as else openssl("genpkey", "-quiet", *key)
+    pem = openssl("genpkey", "-quiet", *key) if key else Path(same_key_as + ".key").read_bytes()
     Path(name + ".key").write_bytes(pem)
     extensions = [f"subjectKeyIdentifier={key_id * 20}", "authorityKeyIdentifier=keyid:always"]
     signer = ["-CA", issuer + ".pem", "-CAkey", issuer + ".key"] if issuer else []
