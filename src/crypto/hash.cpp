@@ -28,9 +28,14 @@ const EVP_MD* backend_digest(Hash algorithm) {
 
 Bytes hash(Hash algorithm, ByteView data) {
   Bytes digest(digest_size(algorithm));
+  hash_into(algorithm, data, digest);
+  return digest;
+}
+
+void hash_into(Hash algorithm, ByteView data, ByteSpan digest) {
+  require(digest.size() == digest_size(algorithm));
   require(EVP_Digest(data.data(), data.size(), digest.data(), nullptr, backend_digest(algorithm),
                      nullptr));
-  return digest;
 }
 
 Hasher::Hasher(Hash algorithm) : algorithm_(algorithm), context_(new_context()) {

@@ -25,6 +25,8 @@ constexpr size_t digest_size(Hash algorithm) {
 }
 
 Bytes hash(Hash algorithm, ByteView data);
+// `digest` must have the algorithm's size.
+void hash_into(Hash algorithm, ByteView data, ByteSpan digest);
 
 // A digest of data that comes in pieces. A copy carries on from the same point.
 class Hasher {

@@ -15,17 +15,18 @@ Data tlv(std::uint8_t tag, const Data& contents) {
 }
 
 std::size_t offset_of(const Data& data, const Data& piece) {
-  const auto first = std::ranges::search(data, piece);
-  if (first.empty() || first.begin() != std::ranges::find_end(data, piece).begin()) {
+  const auto first = std::search(data.begin(), data.end(), piece.begin(), piece.end());
+  const auto last = std::find_end(data.begin(), data.end(), piece.begin(), piece.end());
+  if (first == data.end() || first != last) {
     throw std::runtime_error("not there exactly once: " + hex(piece));
   }
-  return first.begin() - data.begin();
+  return first - data.begin();
 }
 
-Data replaced(Data data, const Data& from, const Data& to) {
-  const auto found = std::ranges::find_end(data, from);
-  if (found.empty()) throw std::runtime_error("not there: " + hex(from));
-  return Data{data.begin(), found.begin()} + to + Data{found.end(), data.end()};
+Data replaced(const Data& data, const Data& from, const Data& to) {
+  const auto found = std::find_end(data.begin(), data.end(), from.begin(), from.end());
+  if (found == data.end()) throw std::runtime_error("not there: " + hex(from));
+  return Data{data.begin(), found} + to + Data{found + std::ssize(from), data.end()};
 }
 
 std::string rsa(int bits) { return "RSA -pkeyopt rsa_keygen_bits:" + std::to_string(bits); }

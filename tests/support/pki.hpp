@@ -15,7 +15,7 @@ inline Data tlv(std::uint8_t tag, std::string_view words) { return tlv(tag, byte
 // Where `piece` is. Throws unless it is there exactly once.
 std::size_t offset_of(const Data& data, const Data& piece);
 // With the last occurrence of `from` changed. Throws when there is none.
-Data replaced(Data data, const Data& from, const Data& to);
+Data replaced(const Data& data, const Data& from, const Data& to);
 
 // Kinds of key, for `openssl genpkey -algorithm`.
 std::string rsa(int bits);

@@ -27,12 +27,6 @@ Status check_one_shot(ByteView data) {
   return {};
 }
 
-Status copy_digest(ByteView digest, ByteSpan to) {
-  if (to.size() != digest.size()) return fail(CRYPTO_SUBSYS_WRONG_HASH_OUTPUT_LENGTH);
-  copy_bytes(digest, to);
-  return {};
-}
-
 Result<Bytes> chunked_digest() {
   QOR_CHECK(check_initialized());
   const std::lock_guard lock{chunked_mutex};
@@ -75,7 +69,9 @@ Status get_curve_index(uint16_t designator, uint32_t& index) {
 Status get_hash(uint32_t algorithm, ByteView data, ByteSpan digest) {
   QOR_CHECK(check_one_shot(data));
   QOR_TRY(offered, offered_hash(algorithm));
-  return copy_digest(hash(offered, data), digest);
+  if (digest.size() != digest_size(offered)) return fail(CRYPTO_SUBSYS_WRONG_HASH_OUTPUT_LENGTH);
+  hash_into(offered, data, digest);
+  return {};
 }
 
 Status get_hash_to_heap(uint32_t algorithm, ByteView data, uint8_t*& digest, uint32_t& size) {
@@ -103,7 +99,9 @@ Status update_chunked(ByteView data) {
 
 Status finish_chunked(ByteSpan digest) {
   QOR_TRY(computed, chunked_digest());
-  return copy_digest(computed, digest);
+  if (digest.size() != computed.size()) return fail(CRYPTO_SUBSYS_WRONG_HASH_OUTPUT_LENGTH);
+  copy_bytes(computed, digest);
+  return {};
 }
 
 Status finish_chunked_to_heap(uint8_t*& digest, uint32_t& size) {

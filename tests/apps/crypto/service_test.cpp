@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstdlib>
+#include <sstream>
 
 #include <gtest/gtest.h>
 #include <openssl/objects.h>
