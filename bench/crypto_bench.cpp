@@ -24,11 +24,14 @@ const EVP_MD* sha256() {
 // `work` says whether it succeeded.
 template <class Work>
 void measure(const std::string& name, int threads, Work work) {
-  benchmark::RegisterBenchmark(name.c_str(), [work](benchmark::State& state) {
-    for ([[maybe_unused]] auto iteration : state) {
-      if (!work()) return state.SkipWithError("it failed");
-    }
-  })->Threads(threads)->UseRealTime();
+  benchmark::RegisterBenchmark(name.c_str(),
+                               [work](benchmark::State& state) {
+                                 for ([[maybe_unused]] auto iteration : state) {
+                                   if (!work()) return state.SkipWithError("it failed");
+                                 }
+                               })
+      ->Threads(threads)
+      ->UseRealTime();
 }
 
 void compare_hashing(uint32_t size, int threads) {
@@ -62,8 +65,8 @@ Signed sign(const std::string& kind, size_t key_size, size_t bytes_after_key) {
 
 bool verify(const Signed& it, uint32_t kind, const void* parameters, uint32_t parameters_size) {
   return DigitalSignatureVerifyHash(QOR_HASH_SHA256, QOR_RSA_PADDING_PKCS1, kind, it.digest.data(),
-                                    kDigestSize, it.signature.data(), size_of(it.signature), nullptr,
-                                    0, it.key.data(), size_of(it.key), parameters,
+                                    kDigestSize, it.signature.data(), size_of(it.signature),
+                                    nullptr, 0, it.key.data(), size_of(it.key), parameters,
                                     parameters_size) == QOR_OK;
 }
 
@@ -113,7 +116,8 @@ void compare_ecdsa(const char* curve) {
   measure(goal + "/baseline", 1, [=] {
     OSSL_PARAM_BLD* const numbers = OSSL_PARAM_BLD_new();
     OSSL_PARAM_BLD_push_utf8_string(numbers, OSSL_PKEY_PARAM_GROUP_NAME, curve, 0);
-    OSSL_PARAM_BLD_push_octet_string(numbers, OSSL_PKEY_PARAM_PUB_KEY, it.key.data(), it.key.size());
+    OSSL_PARAM_BLD_push_octet_string(numbers, OSSL_PKEY_PARAM_PUB_KEY, it.key.data(),
+                                     it.key.size());
     return verify_bare(it, false, numbers);
   });
 }

@@ -17,9 +17,9 @@ void read_key(Input certificate) {
 }
 
 void read_certificate(Input certificate) {
-  for (const auto get : {X509GetSerialNumberByteArr, X509GetIssuerSeq, X509GetValidityPeriodSeq,
-                         X509GetSubjectSeq, X509GetSignatureAlgorithm, X509GetSignature,
-                         X509GetSKIFromCert, X509GetAKIFromCert}) {
+  for (const auto get :
+       {X509GetSerialNumberByteArr, X509GetIssuerSeq, X509GetValidityPeriodSeq, X509GetSubjectSeq,
+        X509GetSignatureAlgorithm, X509GetSignature, X509GetSKIFromCert, X509GetAKIFromCert}) {
     checked_part(certificate, get);
   }
   // X509ParsePubKey() takes the outer length on trust, and X509GetTbs() has checked it.

@@ -15,8 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   int32_t certificate_size = 0;
   if (icaoMlMoveToFirstCert(list, &offset, &extent) == QOR_OK) {
     size_t total = 0;
-    while (icaoMlGetCurrentCertAndMoveToNext(list, &certificate, &certificate_size, offset, extent) ==
-           QOR_OK) {
+    while (icaoMlGetCurrentCertAndMoveToNext(list, &certificate, &certificate_size, offset,
+                                             extent) == QOR_OK) {
       VXFree(certificate);
       total += certificate_size;
       if (total > extent || offset + total > size) std::abort();

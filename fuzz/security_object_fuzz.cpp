@@ -1,4 +1,6 @@
 // The input is EF.SOD.
+#include <array>
+
 #include <qor/security_object.h>
 
 #include "views.hpp"
@@ -6,7 +8,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace qor::fuzz;
   const Input sod{data, size};
-  for (const auto get : {pkcs7GetCert, pkcs7GetSignerId, pkcs7GetSignatureAlgorithm, pkcs7GetSignature}) {
+  for (const auto get :
+       {pkcs7GetCert, pkcs7GetSignerId, pkcs7GetSignatureAlgorithm, pkcs7GetSignature}) {
     checked_part(sod, get);
   }
 
@@ -14,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   require_inside(checked_part(sod, pkcs7GetSignedAttrs),
                  checked_part(sod, pkcs7GetLDSSecurityObjectDigest));
   const Input lds = checked_part(sod, pkcs7GetLDSSecurityObject);
-  for (const uint8_t group : {1, 2, 14}) {
+  for (const uint8_t group : std::array<uint8_t, 3>{1, 2, 14}) {
     require_inside(lds, checked_part(sod, pkcs7GetDataGroupHash, group));
   }
 

@@ -23,7 +23,8 @@ template <class Getter, class... Arguments>
 Input checked_part(Input input, Getter get, Arguments... arguments) {
   const std::uint8_t* data = nullptr;
   std::uint32_t size = 0;
-  if (get(input.data(), static_cast<std::int32_t>(input.size()), arguments..., &data, &size) != QOR_OK) {
+  if (get(input.data(), static_cast<std::int32_t>(input.size()), arguments..., &data, &size) !=
+      QOR_OK) {
     return {};
   }
   require_inside(input, {data, size});

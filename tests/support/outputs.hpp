@@ -40,8 +40,8 @@ BytesOrStatus bytes_from(Function function, Arguments... arguments) {
 // For a function that points into `input`.
 template <class Function, class... Arguments>
 BytesOrStatus part_of(const Data& input, Function function, Arguments... arguments) {
-  return bytes_from<const std::uint8_t, std::uint32_t>(
-      function, input.data(), size_of(input), arguments...);
+  return bytes_from<const std::uint8_t, std::uint32_t>(function, input.data(), size_of(input),
+                                                       arguments...);
 }
 
 // For a function that allocates.

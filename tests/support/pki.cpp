@@ -10,7 +10,8 @@ Data tlv(std::uint8_t tag, const Data& contents) {
   for (std::size_t rest = contents.size(); rest != 0 || length.empty(); rest >>= 8) {
     length.insert(length.begin(), static_cast<std::uint8_t>(rest));
   }
-  if (contents.size() >= 0x80) length = Data{static_cast<std::uint8_t>(0x80 + length.size())} + length;
+  if (contents.size() >= 0x80)
+    length = Data{static_cast<std::uint8_t>(0x80 + length.size())} + length;
   return Data{tag} + length + contents;
 }
 
@@ -61,8 +62,9 @@ Data Workshop::issue(const std::string& name, const std::string& issuer,
 Data Workshop::sign(const std::string& name, const std::string& content_type, const Data& content,
                     const std::string& options) const {
   write("content", content);
-  return openssl("cms -sign -binary -nodetach -nosmimecap -outform DER -in content -econtent_type " +
-                 content_type + " -signer " + name + ".pem -inkey " + name + ".key " + options);
+  return openssl(
+      "cms -sign -binary -nodetach -nosmimecap -outform DER -in content -econtent_type " +
+      content_type + " -signer " + name + ".pem -inkey " + name + ".key " + options);
 }
 
 Data Workshop::master_list(const std::string& signer, const std::vector<Data>& certificates) const {

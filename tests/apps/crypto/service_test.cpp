@@ -161,7 +161,10 @@ TEST(Algorithms, IdentifiersAreTheRegisteredOnes) {
 
   std::string curves;
   for (const std::string name : ecc_curve_names) {
-    curves += (name == "secp192r1" ? "prime192v1" : name == "secp256r1" ? "prime256v1" : name) + " ";
+    curves += (name == "secp192r1"   ? "prime192v1"
+               : name == "secp256r1" ? "prime256v1"
+                                     : name) +
+              " ";
   }
   expect_oids(oids_ecc_curves, curves);
 
@@ -176,9 +179,12 @@ TEST(Algorithms, IdentifiersAreTheRegisteredOnes) {
 }
 
 TEST(DerHelpers, LengthFields) {
-  const std::tuple<const char*, uint8_t, uint32_t> cases[] = {
-      {"7F", 1, 127}, {"80", 1, 128}, {"81 05", 2, 5}, {"82 01 00", 3, 256},
-      {"84 FF 00 00 01", 5, 0xFF000001}, {"85", 0, 0}};
+  const std::tuple<const char*, uint8_t, uint32_t> cases[] = {{"7F", 1, 127},
+                                                              {"80", 1, 128},
+                                                              {"81 05", 2, 5},
+                                                              {"82 01 00", 3, 256},
+                                                              {"84 FF 00 00 01", 5, 0xFF000001},
+                                                              {"85", 0, 0}};
   for (const auto& [field, expected_size, expected_length] : cases) {
     uint8_t size = 9;
     uint32_t length = 9;

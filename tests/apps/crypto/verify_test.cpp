@@ -105,12 +105,15 @@ TEST_F(VerifyHash, Pkcs1WithEveryHash) {
 TEST_F(VerifyHash, BarePaddingAndPss) {
   Request bare = rsa_request().with(&Request::padding, QOR_RSA_PADDING_PKCS1_BARE);
   bare.digest = counting(36);
-  bare.signature = shop.openssl("pkeyutl -sign -inkey signer.key -in " + shop.write("d", bare.digest));
+  bare.signature =
+      shop.openssl("pkeyutl -sign -inkey signer.key -in " + shop.write("d", bare.digest));
   expect_only_this_verifies(bare);
 
   Request pss = sign(bare, pki::pss("sha256", "sha256", 17));
   pss.padding = QOR_RSA_PADDING_PSS;
-  const auto salted = [&](uint32_t size) { return pss.with(&Request::signature_params, image_of(size)); };
+  const auto salted = [&](uint32_t size) {
+    return pss.with(&Request::signature_params, image_of(size));
+  };
   expect_only_this_verifies(salted(17));
   EXPECT_EQ(salted(18).verdict(), CRYPTO_SUBSYS_WRONG_SIGNATURE);
   // To libcrypto, -2 would mean "any size".
@@ -161,7 +164,8 @@ TEST_F(VerifyHash, EachWrongArgumentHasItsStatus) {
        CRYPTO_SUBSYS_SIGNATURE_VERIFICATION_ERROR},
       {ecc.with(&R::digest, {}), CRYPTO_SUBSYS_SIGNATURE_VERIFICATION_ERROR},
   };
-  for (const auto& row : cases) EXPECT_EQ(row.first.verdict(), row.second) << "row " << &row - cases;
+  for (const auto& row : cases)
+    EXPECT_EQ(row.first.verdict(), row.second) << "row " << &row - cases;
 }
 
 }  // namespace

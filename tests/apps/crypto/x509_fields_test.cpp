@@ -66,7 +66,8 @@ TEST(X509Fields, AFaultHidesOnlyWhatFollowsIt) {
   const Data overlong = Outline{.key_info = bytes("30 06")}.der();
   uint32_t position = 0;
   EXPECT_EQ(X509GetSubjectPos(overlong.data(), size_of(overlong), &position), QOR_OK);
-  EXPECT_EQ(X509GetPublicKeyInfoPos(overlong.data(), size_of(overlong), &position), X509_WRONG_DATA);
+  EXPECT_EQ(X509GetPublicKeyInfoPos(overlong.data(), size_of(overlong), &position),
+            X509_WRONG_DATA);
 
   EXPECT_EQ(part_of(Outline{.issuer = bytes("30 84 FFFFFFFF")}.der(), X509GetIssuerSeq),
             Is{X509_WRONG_DATA});
@@ -93,7 +94,8 @@ TEST(X509Fields, KeyIdentifiers) {
     return tlv(0xA3, tlv(0x30, tlv(0x30, tlv(0x06, oid) + tlv(0x04, value))));
   };
   EXPECT_EQ(key_id(only("551D0E", subject), X509GetSKIFromExtension), Is{subject});
-  EXPECT_EQ(key_id(only("551D0E", bytes("04 05 01")), X509GetSKIFromExtension), Is{X509_WRONG_DATA});
+  EXPECT_EQ(key_id(only("551D0E", bytes("04 05 01")), X509GetSKIFromExtension),
+            Is{X509_WRONG_DATA});
   EXPECT_EQ(key_id(only("551D23", tlv(0x30, "82 01 07")), X509GetAKIFromExtension),
             Is{X509_WRONG_DATA});
   EXPECT_EQ(key_id(slice(both, 0, both.size() - 1), X509GetAKIFromExtension), Is{X509_WRONG_DATA});
@@ -101,14 +103,19 @@ TEST(X509Fields, KeyIdentifiers) {
 
 TEST(X509Fields, TheCriticalFlag) {
   const std::tuple<const char*, QOR_STATUS, uint32_t> cases[] = {
-      {"", QOR_OK, 0}, {"01 01 FF", QOR_OK, 1}, {"01 01 00", QOR_OK, 0}, {"01 00", QOR_OK, 0},
-      {"01 02 FF FF", X509_WRONG_DATA, 0}, {"01 81 01 FF", X509_WRONG_DATA, 0}};
+      {"", QOR_OK, 0},
+      {"01 01 FF", QOR_OK, 1},
+      {"01 01 00", QOR_OK, 0},
+      {"01 00", QOR_OK, 0},
+      {"01 02 FF FF", X509_WRONG_DATA, 0},
+      {"01 81 01 FF", X509_WRONG_DATA, 0}};
   for (const auto& [flag, status, expected] : cases) {
     SCOPED_TRACE(flag);
     const Data longer_identifier = tlv(0x30, "06 04 551D0E01 04 00");
     const Data wanted = tlv(0x30, bytes("06 03 551D0E") + bytes(flag) + bytes("04 01 55"));
     uint32_t critical = 9;
-    const auto find = [&](const uint8_t* list, uint32_t size, const uint8_t** value, uint32_t* count) {
+    const auto find = [&](const uint8_t* list, uint32_t size, const uint8_t** value,
+                          uint32_t* count) {
       return X509GetExtension(list, size, oid_x509ext_ski, value, count, &critical);
     };
     EXPECT_EQ(part_of(tlv(0xA3, tlv(0x30, longer_identifier + wanted)), find),

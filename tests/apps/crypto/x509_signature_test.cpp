@@ -85,7 +85,8 @@ TEST(X509Key, UnusableKeysHaveTheirStatuses) {
     EXPECT_EQ(parsed.status, parsing);
     EXPECT_EQ(verdict(Outline{}.der(), issuer), parsing == QOR_OK ? verifying : parsing);
     if (parsing == QOR_OK) continue;
-    EXPECT_EQ(std::tie(parsed.type, parsed.size, parsed.bits, parsed.curve), std::tuple(3, 0, 0, 34));
+    EXPECT_EQ(std::tie(parsed.type, parsed.size, parsed.bits, parsed.curve),
+              std::tuple(3, 0, 0, 34));
   }
 }
 
@@ -177,7 +178,8 @@ TEST(SignatureScheme, PssParameters) {
   const Data sha1 = tlv(0x30, "06 05 2B0E03021A");
   const Data md5 = tlv(0x30, "06 08 2A864886F70D0205");
   const auto hashes = [](const Data& hash, const Data& mask, const char* mgf = "08") {
-    return tlv(0xA0, hash) + tlv(0xA1, tlv(0x30, bytes("06 09 2A864886F70D0101") + bytes(mgf) + mask));
+    return tlv(0xA0, hash) +
+           tlv(0xA1, tlv(0x30, bytes("06 09 2A864886F70D0101") + bytes(mgf) + mask));
   };
   const Data salt = bytes("A2 03 02 01 30");
   const std::pair<Data, QOR_STATUS> cases[] = {
@@ -193,7 +195,8 @@ TEST(SignatureScheme, PssParameters) {
     SCOPED_TRACE(hex(der));
     uint32_t hash = 99, salt_size = 99;
     int32_t mask_hash = 99;
-    EXPECT_EQ(pkcs7ParseRsaPSSParams(der.data(), size_of(der), &hash, &mask_hash, &salt_size), status);
+    EXPECT_EQ(pkcs7ParseRsaPSSParams(der.data(), size_of(der), &hash, &mask_hash, &salt_size),
+              status);
     EXPECT_EQ(std::tie(hash, mask_hash, salt_size),
               status == QOR_OK ? std::tuple(2U, 0, 48U) : std::tuple(7U, 7, 0U));
   }

@@ -31,9 +31,10 @@ class MasterListFiles : public testing::Test {
 
   Is find(const Wanted& wanted) {
     const QOR_ML_SEARCH_CRITERIA criteria{
-        wanted.serial_number.data(), wanted.subject.data(), wanted.issuer.data(), wanted.ski.data(),
-        wanted.aki.data(), size_of(wanted.serial_number), size_of(wanted.subject),
-        size_of(wanted.issuer), size_of(wanted.ski), size_of(wanted.aki)};
+        wanted.serial_number.data(), wanted.subject.data(),  wanted.issuer.data(),
+        wanted.ski.data(),           wanted.aki.data(),      size_of(wanted.serial_number),
+        size_of(wanted.subject),     size_of(wanted.issuer), size_of(wanted.ski),
+        size_of(wanted.aki)};
     return allocated_by<int32_t>(icaoMlFindCert, list, &criteria);
   }
 

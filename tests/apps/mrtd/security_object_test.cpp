@@ -12,7 +12,9 @@ namespace {
 using Is = BytesOrStatus;
 using pki::tlv;
 
-Data sha2(const char* last_arc) { return tlv(0x30, bytes("06 09 6086480165030402") + bytes(last_arc)); }
+Data sha2(const char* last_arc) {
+  return tlv(0x30, bytes("06 09 6086480165030402") + bytes(last_arc));
+}
 
 Data group_entry(uint8_t group) {
   return tlv(0x30, tlv(0x02, Data{group}) + tlv(0x04, counting(32, group)));
@@ -95,10 +97,12 @@ TEST(SecurityObject, EveryPositionAndGetter) {
 
 TEST(SecurityObject, AFaultHidesOnlyWhatFollowsIt) {
   const Is wrong{MRTD_WRONG_SOD_DATA};
-  EXPECT_EQ(part_of(SodOutline{.version = bytes("02 01 01")}.der(), pkcs7GetLDSSecurityObject), wrong);
-  EXPECT_EQ(part_of(SodOutline{.signature = bytes("04 02 00")}.der(), pkcs7GetSignature), wrong);
-  EXPECT_EQ(part_of(SodOutline{.attributes = bytes("A0 00")}.der(), pkcs7GetLDSSecurityObjectDigest),
+  EXPECT_EQ(part_of(SodOutline{.version = bytes("02 01 01")}.der(), pkcs7GetLDSSecurityObject),
             wrong);
+  EXPECT_EQ(part_of(SodOutline{.signature = bytes("04 02 00")}.der(), pkcs7GetSignature), wrong);
+  EXPECT_EQ(
+      part_of(SodOutline{.attributes = bytes("A0 00")}.der(), pkcs7GetLDSSecurityObjectDigest),
+      wrong);
 
   const Data master_list = SodOutline{.content_type = bytes("06 06 678108010102")}.der();
   EXPECT_EQ(part_of(master_list, pkcs7GetLDSSecurityObject), wrong);
@@ -178,7 +182,9 @@ TEST_F(SignedSecurityObject, EachKindVerifiesUntilAByteChanges) {
 }
 
 TEST_F(SignedSecurityObject, OnlyTheFirstCertificateCounts) {
-  const auto certificate_of = [](const Data& sod) { return std::get<Data>(part_of(sod, pkcs7GetCert)); };
+  const auto certificate_of = [](const Data& sod) {
+    return std::get<Data>(part_of(sod, pkcs7GetCert));
+  };
   const Data rsa = certificate_of(signed_by(pki::rsa(1024), ""));
   const Data other = certificate_of(signed_by(pki::named_curve("P-256"), ""));
   const Data sod = signed_by(pki::named_curve("P-256"), "");
