@@ -8,6 +8,7 @@ usage: apigen headers      rewrite include/qor/
 import sys
 from pathlib import Path
 
+from drivers import drivers
 from headers import headers
 from parse import TableError, read_tables
 from skin import skin
@@ -47,7 +48,7 @@ def main(command="", folder=""):
         if stale := header_changes(tables):
             sys.exit("stale, run scripts/format:\n" + "\n".join(map(str, stale)))
     elif command == "skin" and folder:
-        apply(changes(Path(folder), skin(tables), Path(folder).rglob("*.cpp")))
+        apply(changes(Path(folder), skin(tables) | drivers(tables), Path(folder).rglob("*.cpp")))
     else:
         sys.exit(__doc__)
 
