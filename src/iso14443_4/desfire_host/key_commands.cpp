@@ -22,7 +22,7 @@ void trace_challenge([[maybe_unused]] uint8_t command,
                      [[maybe_unused]] const Result<CardBlock>& answer) {
 #ifdef QOR_TRACE
   const CardBlock block = answer.value_or(CardBlock{});
-  log::dp(log::Level{2},
+  log::dp(static_cast<log::Level>(2),
           " Qor_i_block_transceive(0x%02X): status= %s | qor_status= %d\nnum= %d | data= %s",
           command, status_text(code_of(answer)), static_cast<int>(block.value),
           static_cast<int>(block.bytes.size()), to_hex(block.bytes).c_str());
@@ -38,7 +38,7 @@ Status expect_status(const Reply& reply, uint8_t wanted, QOR_STATUS on_authentic
 Result<Bytes> request_challenge(Reader& reader, uint8_t command, uint8_t key_no) {
   const auto answer = exchange_on_channel(reader, ByteArray<2>{command, key_no}, kBlockTimeout);
   trace_challenge(command, answer);
-  QOR_CHECK(answer);
+  if (!answer) return fail(answer.error());
   QOR_TRY(reply, decode_reply(*answer));
   QOR_CHECK(expect_status(reply, kAdditionalFrame, kChallengeRefused));
   return std::move(reply.data);

@@ -4,7 +4,7 @@ namespace qor::sam::api {
 
 Status deliver_data(const Result<ApduResponse>& response, ByteSpan data, uint8_t& length) {
   length = 0;
-  QOR_CHECK(response);
+  if (!response) return fail(response.error());
   if (response->data.size() > data.size()) return fail(QOR_BUFFER_OVERFLOW);
   length = low_byte(copy_bytes(response->data, data));
   return {};

@@ -52,7 +52,7 @@ TEST(DesfireKeys, SessionKeysMixBothNonces) {
 TEST(DesfireKeys, AReleasedKeyLeavesNothingBehind) {
   using desfire_host::Key;
   alignas(Key) uint8_t storage[sizeof(Key)] = {};
-  const auto holds_key = [&] { return !std::ranges::search(storage, kAesKey).empty(); };
+  const auto holds_key = [&] { return memmem(storage, sizeof storage, kAesKey.data(), 16); };
   Key* const key = new (storage) Key{Key::aes(FixedView<16>{kAesKey})};
   EXPECT_TRUE(holds_key());
   key->~Key();
