@@ -41,16 +41,27 @@ target_include_directories(qor_link SYSTEM PRIVATE ${ftdi_INCLUDE_DIRS})
 
 set(dependencies OpenSSL::Crypto PkgConfig::nfc PkgConfig::stb ZLIB::ZLIB Threads::Threads)
 
-add_library(qor SHARED ${objects})
-target_include_directories(qor PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>)
+# A library that exports what its generated version script names, and nothing else.
+function(qor_shared_library name)
+  add_library(${name} SHARED ${ARGN})
+  target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>)
+  target_link_options(${name} PRIVATE LINKER:--version-script=${generated}/lib${name}.map
+                      LINKER:-z,relro,-z,now)
+  if(NOT QOR_SANITIZE)
+    target_link_options(${name} PRIVATE LINKER:-z,defs)
+  endif()
+  set_target_properties(${name} PROPERTIES VERSION ${PROJECT_VERSION}
+                        SOVERSION ${PROJECT_VERSION_MAJOR} LINK_DEPENDS ${generated}/lib${name}.map)
+endfunction()
+
+qor_shared_library(qor ${objects})
 target_link_libraries(qor PRIVATE ${dependencies} PkgConfig::ftdi)
-target_link_options(qor PRIVATE LINKER:--version-script=${generated}/libqor.map
-                    LINKER:-z,relro,-z,now)
-if(NOT QOR_SANITIZE)
-  target_link_options(qor PRIVATE LINKER:-z,defs)
-endif()
-set_target_properties(qor PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR}
-                      LINK_DEPENDS ${generated}/libqor.map)
+
+# The SSL_* names would displace libssl's in every host, so they have a library of their own.
+file(GLOB ssl_sources CONFIGURE_DEPENDS src/ssl/*.cpp)
+qor_shared_library(qor-ssl ${ssl_sources})
+target_include_directories(qor-ssl PRIVATE src)
+target_link_libraries(qor-ssl PUBLIC qor)
 
 # The same code with its insides in reach and without libftdi1, for which tests bring a stand-in.
 add_library(qor_internal STATIC EXCLUDE_FROM_ALL ${objects})

@@ -23,3 +23,5 @@ qor_setting(QOR_BAD_SELECT_ADDEND number 0x00
   "The byte that is added in the check of a new bad-select limit")
 qor_setting(QOR_ULTRALIGHT_C_FACTORY_KEY bytes "49454D4B41455242214E4143554F5946"
   "The 2K3DES key that Ultralight C cards are delivered with: 32 hex digits")
+qor_setting(QOR_TLS_TIMEOUT_MS number 30000
+  "How long an HTTPS request waits to connect, for its handshake, and for more of the response")

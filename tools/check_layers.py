@@ -16,6 +16,8 @@ for path in sorted(source.rglob("*.?pp")):
         if bracket == "<":
             allowed = all(layer == owner for start, owner in OUTSIDE.items()
                           if name.startswith(start))
+        elif layer == "ssl":  # a library of its own, over the public headers
+            allowed = name.startswith("ssl/")
         else:
             allowed = name.split("/")[0] in LAYERS[:LAYERS.index(layer) + 1] + ["names"]
         if not allowed:

@@ -70,6 +70,7 @@
 #include <qor/status.h>
 #include <qor/subscription.h>
 #include <qor/tag_queries.h>
+#include <qor/tls.h>
 #include <qor/transparent_mode.h>
 #include <qor/travel_document.h>
 #include <qor/uart_speed.h>

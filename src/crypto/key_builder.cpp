@@ -9,12 +9,21 @@ constexpr size_t kMaxNumberSize = 16384 / 8 + 1;
 }  // namespace
 
 KeyBuilder& KeyBuilder::number(const char* name, ByteView big_endian_value) {
+  return add_number(name, big_endian_value, BN_new);
+}
+
+KeyBuilder& KeyBuilder::secret_number(const char* name, ByteView big_endian_value) {
+  return add_number(name, big_endian_value, BN_secure_new);
+}
+
+KeyBuilder& KeyBuilder::add_number(const char* name, ByteView big_endian_value, BIGNUM* (*make)()) {
   if (big_endian_value.size() > kMaxNumberSize) {
     complete_ = false;
     return *this;
   }
   const int size = static_cast<int>(big_endian_value.size());
-  Owned<BIGNUM, BN_clear_free> value{required(BN_bin2bn(big_endian_value.data(), size, nullptr))};
+  Owned<BIGNUM, BN_clear_free> value{required(make())};
+  required(BN_bin2bn(big_endian_value.data(), size, value.get()));
   numbers_.push_back(std::move(value));
   require(OSSL_PARAM_BLD_push_BN(builder_.get(), name, numbers_.back().get()));
   return *this;

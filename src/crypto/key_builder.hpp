@@ -18,6 +18,8 @@ using KeyContext = Owned<EVP_PKEY_CTX, EVP_PKEY_CTX_free>;
 class KeyBuilder {
  public:
   KeyBuilder& number(const char* name, ByteView big_endian_value);
+  // Every copy that is made on the way is wiped.
+  KeyBuilder& secret_number(const char* name, ByteView big_endian_value);
   KeyBuilder& octets(const char* name, ByteView value);
   KeyBuilder& text(const char* name, const char* value);
 
@@ -25,6 +27,8 @@ class KeyBuilder {
   OwnedKey build(const char* type, int selection = EVP_PKEY_PUBLIC_KEY);
 
  private:
+  KeyBuilder& add_number(const char* name, ByteView big_endian_value, BIGNUM* (*make)());
+
   Owned<OSSL_PARAM_BLD, OSSL_PARAM_BLD_free> builder_{required(OSSL_PARAM_BLD_new())};
   std::vector<Owned<BIGNUM, BN_clear_free>> numbers_;
   bool complete_ = true;

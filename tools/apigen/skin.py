@@ -112,14 +112,16 @@ def enum_names(table, enum):
                             for name in re.findall(r"^\s*(\w+) =", body, re.M))
 
 
-def version_script(tables):
+def version_script(version, tables):
     names = sorted(name for table in tables for name in table.names)
-    return "QOR_6 {\n  global:\n" + "".join(f"    {name};\n" for name in names) + \
+    return version + " {\n  global:\n" + "".join(f"    {name};\n" for name in names) + \
         "  local:\n    *;\n};\n"
 
 
 def skin(tables):
-    files = {"libqor.map": version_script(tables)}
+    companion = [table for table in tables if table.path.startswith("ssl/")]
+    files = {"libqor.map": version_script("QOR_6", [t for t in tables if t not in companion]),
+             "libqor-ssl.map": version_script("QOR_SSL_6", companion)}
     for table in tables:
         if any(function.call for function in table.functions):
             files[f"skin/{table.path}.cpp"] = source(table)

@@ -20,20 +20,23 @@ Status check_outline(ByteView der) { return status_of(Certificate{der}.field(Fie
 
 }  // namespace
 
-Certificate::Certificate(ByteView der) : der_(der) { fields_.end_with(walk()); }
+Certificate::Certificate(ByteView der, Version1 version1) : der_(der) {
+  fields_.end_with(walk(version1));
+}
 
-Status Certificate::walk() {
+Status Certificate::walk(Version1 version1) {
   QOR_TRY(certificate, der::enter_only(der_, ber::kSequence, X509_WRONG_DATA, X509_WRONG_LENGTH));
   QOR_TRY(tbs, fields_.take(Field::Tbs, certificate, ber::kSequence));
   // A fault inside the signed part does not hide the signature.
-  fields_.end_with(walk_tbs({tbs.value, X509_WRONG_DATA}));
+  fields_.end_with(walk_tbs({tbs.value, X509_WRONG_DATA}, version1));
   return fields_.take(certificate, {{Field::SignatureAlgorithm, ber::kSequence},
                                     {Field::Signature, ber::kBitString}});
 }
 
-Status Certificate::walk_tbs(ber::Reader tbs) {
-  QOR_CHECK(fields_.take(tbs, {{Field::Version, ber::context(0)},
-                               {Field::SerialNumber, ber::kInteger},
+Status Certificate::walk_tbs(ber::Reader tbs, Version1 version1) {
+  const auto version = fields_.take(Field::Version, tbs, ber::context(0));
+  if (!version && version1 == Version1::Refused) return fail(version.error());
+  QOR_CHECK(fields_.take(tbs, {{Field::SerialNumber, ber::kInteger},
                                {Field::TbsAlgorithm, ber::kSequence},
                                {Field::Issuer, ber::kSequence},
                                {Field::Validity, ber::kSequence},

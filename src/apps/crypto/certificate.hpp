@@ -24,14 +24,17 @@ enum class Field : uint8_t {
   Count,
 };
 
+// A version 1 certificate has no version field, and so counts as malformed unless it is accepted.
+enum class Version1 : bool { Refused, Accepted };
+
 // A view of one DER certificate: the bytes must outlive it and all that it hands out.
 //
 // Everything fails with X509_WRONG_LENGTH unless the certificate fills its bytes exactly. A field
 // that is missing or malformed, or comes after one that is, is X509_WRONG_DATA.
 class Certificate {
  public:
-  explicit Certificate(ByteView der);
-  explicit Certificate(Bytes&&) = delete;
+  explicit Certificate(ByteView der, Version1 version1 = Version1::Refused);
+  explicit Certificate(Bytes&&, Version1 = {}) = delete;
 
   ByteView bytes() const { return der_; }
   Result<ber::Element> field(Field field) const { return fields_[field]; }
@@ -56,8 +59,8 @@ class Certificate {
   Status verify_signed_by(const Certificate& issuer) const;
 
  private:
-  Status walk();
-  Status walk_tbs(ber::Reader tbs);
+  Status walk(Version1 version1);
+  Status walk_tbs(ber::Reader tbs, Version1 version1);
 
   ByteView der_;
   der::Fields<Field> fields_{X509_WRONG_DATA};

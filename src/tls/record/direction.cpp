@@ -1,0 +1,33 @@
+#include "tls/record/direction.hpp"
+
+#include "base/byte_writer.hpp"
+
+namespace qor::tls {
+
+std::optional<RecordHeader> read_record_header(ByteView bytes) {
+  if (bytes.size() < kRecordHeaderSize) return std::nullopt;
+  return RecordHeader{.type = static_cast<Content>(bytes[0]),
+                      .version = static_cast<uint16_t>(big_endian(bytes.subspan(1, 2))),
+                      .size = static_cast<uint16_t>(big_endian(bytes.subspan(3, 2)))};
+}
+
+Result<Bytes> Direction::seal(Content type, uint16_t version, ByteView content) {
+  const RecordId id{sequence_++, type, version};
+  QOR_TRY(fragment, std::visit([&](auto& cipher) { return cipher.seal(id, content); }, current_));
+  return ByteWriter{}.u8(wire(type)).be16(version).counted(2, fragment).take();
+}
+
+Result<ByteView> Direction::open(const RecordHeader& header, ByteView fragment) {
+  const RecordId id{sequence_++, header.type, header.version};
+  return std::visit([&](auto& cipher) { return cipher.open(id, fragment); }, current_);
+}
+
+Status Direction::change_cipher() {
+  if (!pending_) return fail(kFailed);
+  current_ = std::move(*pending_);
+  pending_.reset();
+  sequence_ = 0;
+  return {};
+}
+
+}  // namespace qor::tls

@@ -1,0 +1,31 @@
+// The algorithm and curve numbers of a tls_certificate.
+#pragma once
+
+#include <optional>
+
+#include <qor/lowlevel/tls_types.h>
+
+#include "crypto/hash.hpp"
+
+namespace qor::tls {
+
+struct Algorithm {
+  uint32_t id;
+  const char* name;
+  std::optional<crypto::Hash> hash;
+  ByteView oid;  // the whole element
+};
+
+// Null for an unknown id.
+const Algorithm* find_algorithm(uint32_t id);
+std::optional<crypto::Hash> hash_of_algorithm(uint32_t id);
+
+// These two take the contents of an OBJECT IDENTIFIER, and give 0 for an unknown one.
+uint32_t algorithm_id(ByteView oid);
+uint32_t curve_id(ByteView oid);
+
+// An unknown identifier of the size of those in PKCS #1, such as RSASSA-PSS. A connection that
+// meets one ends.
+bool is_refused_algorithm(ByteView oid);
+
+}  // namespace qor::tls

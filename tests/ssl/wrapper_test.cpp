@@ -1,0 +1,141 @@
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <qor/lowlevel/tls_context.h>
+#include <qor/lowlevel/tls_handshake.h>
+#include <qor/ssl/wrapper.h>
+
+#include "link/net.hpp"
+#include "support/tls_programs.hpp"
+
+namespace qor::test {
+namespace {
+
+class Wrapper : public ::testing::Test {
+ protected:
+  ~Wrapper() override { SSL_free(ssl); }
+
+  void connect_to(const TlsProgram& program) {
+    line = *net::connect_tcp(net::make_address({htonl(INADDR_LOOPBACK)}, program.port()), 60s);
+    ASSERT_EQ(SSL_set_fd(ssl, line.get()), 1);
+  }
+
+  // Gives the other end.
+  Descriptor connect_to_nobody(int flags = 0) {
+    int ends[2] = {};
+    socketpair(AF_UNIX, SOCK_STREAM | flags, 0, ends);
+    line = Descriptor{ends[0]};
+    SSL_set_fd(ssl, line.get());
+    return Descriptor{ends[1]};
+  }
+
+  uint32_t queued() {
+    uint32_t length = 0;
+    tls_get_write_buffer(ssl, &length);
+    return length;
+  }
+
+  tls_context* ssl = SSL_CTX_new(SSLv3_client_method());
+  Descriptor line;
+};
+
+TEST_F(Wrapper, FetchesAPageWithCredentialsFromFiles) {
+  const TlsProgram program{TlsProgram::Kind::Openssl, "-Verify 1 -verify_return_error"};
+  EXPECT_EQ(SSL_CTX_root_ca(ssl, program.path("root.pem").c_str()), 1);
+  EXPECT_EQ(SSL_CTX_use_certificate_file(ssl, program.path("client.pem").c_str()), 1);
+  EXPECT_EQ(SSL_CTX_check_private_key(ssl), 0);
+  EXPECT_EQ(SSL_CTX_use_PrivateKey_file(ssl, program.path("client.key").c_str()), 1);
+  EXPECT_EQ(SSL_CTX_check_private_key(ssl), 1);
+  tls_sni_set(ssl, "127.0.0.1");
+  connect_to(program);
+  ASSERT_EQ(SSL_connect(ssl), 1);
+
+  EXPECT_EQ(SSL_write(ssl, "GET / HTTP/1.0\r\n\r\n", 18), 18);
+  char start[16] = {};
+  EXPECT_EQ(SSL_read(ssl, start, 15), 15);
+  EXPECT_STREQ(start, "HTTP/1.0 200 ok");
+  EXPECT_GT(SSL_pending(ssl), 0);
+
+  tls_read_clear(ssl);
+  EXPECT_EQ(SSL_get_error(ssl, 0), 0);
+  EXPECT_EQ(SSL_shutdown(ssl), 0);
+  EXPECT_EQ(SSL_get_error(ssl, 0), 1);
+  EXPECT_EQ(SSL_read(ssl, start, 15), -1);
+}
+
+TEST_F(Wrapper, TheChainIsCheckedOnlyWhenThatIsAskedFor) {
+  const TlsProgram program{TlsProgram::Kind::Openssl};
+  const auto root_ca = [&](const char* file) {
+    return SSL_CTX_root_ca(ssl, program.path(file).c_str());
+  };
+  const QOR_TLS_CHAIN_CHECK by_name = [](tls_context* context, tls_certificate** chain, int count) {
+    const std::string_view wanted = static_cast<const char*>(SSL_userdata(context));
+    return count > 0 && chain[0]->subject.common_name == wanted ? QOR_TLS_ACCEPT : 49;
+  };
+  const auto expect_name = [&](const char* name) {
+    SSL_set_userdata(ssl, const_cast<char*>(name));
+    SSL_CTX_set_verify(ssl, 1, by_name);
+  };
+  const struct {
+    const char* name;
+    std::function<void()> prepare;
+    int result;
+  } rows[] = {
+      {"no check", [] {}, 1},
+      {"a file without roots", [&] { EXPECT_EQ(root_ca("client.key"), 0); }, 1},
+      {"another root", [&] { root_ca("client.pem"); }, -1},
+      {"switched off again", [&] { root_ca("client.pem"), SSL_CTX_set_verify(ssl, 0, by_name); },
+       1},
+      {"asked for without a function", [&] { SSL_CTX_set_verify(ssl, 1, nullptr); }, -1},
+      {"the application accepts", [&] { expect_name("127.0.0.1"), root_ca("client.pem"); }, 1},
+      {"the application refuses", [&] { expect_name("other"); }, -1},
+  };
+  for (const auto& row : rows) {
+    SSL_CTX_free(std::exchange(ssl, SSL_CTX_new(0)));
+    row.prepare();
+    connect_to(program);
+    EXPECT_EQ(SSL_connect(ssl), row.result) << row.name;
+  }
+}
+
+TEST_F(Wrapper, AFullSocketKeepsTheRestOfTheQueue) {
+  const Descriptor other = connect_to_nobody(SOCK_NONBLOCK);
+  const Data content = counting(16000);
+  Data expected, arrived, chunk(65536);
+  for (int i = 0; i < 40; ++i) {
+    _private_tls_write_packet(tls_build_message(ssl, content.data(), 16000));
+    expected = std::move(expected) + bytes("17 0303 3E80") + content;
+  }
+  EXPECT_EQ(_tls_ssl_private_send_pending(line.get(), ssl), -1);
+  for (ssize_t count = 0; (count = read(other.get(), chunk.data(), chunk.size())) > 0;) {
+    arrived = std::move(arrived) + slice(chunk, 0, count);
+    _tls_ssl_private_send_pending(line.get(), ssl);
+  }
+  EXPECT_TRUE(arrived == expected);
+}
+
+TEST_F(Wrapper, TheApplicationsOwnFunctionsTakeThePlaceOfTheSocket) {
+  EXPECT_EQ(SSL_connect(ssl), -1);
+  SSL_set_io(
+      ssl, [](int, void*, size_t, int) { return -77; },
+      [](int, const void*, size_t, int) { return 0; });
+  EXPECT_EQ(SSL_connect(ssl), -77);
+  EXPECT_EQ(queued(), 0U);
+  EXPECT_EQ(SSL_accept(ssl), QOR_TLS_BROKEN);
+  SSL_set_fd(ssl, -1);
+  EXPECT_EQ(SSL_shutdown(ssl), -1);
+}
+
+TEST_F(Wrapper, AcceptRefusesAClientHello) {
+  const Descriptor other = connect_to_nobody();
+  ASSERT_EQ(write(other.get(), bytes("16 0303 0004 01 000000").data(), 9), 9);
+  EXPECT_EQ(SSL_accept(ssl), -1);
+  Data alert(7);
+  ASSERT_EQ(read(other.get(), alert.data(), 7), 7);
+  EXPECT_EQ(hex(alert), "15 03 03 00 02 02 0A");
+}
+
+}  // namespace
+}  // namespace qor::test

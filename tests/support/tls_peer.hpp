@@ -1,0 +1,38 @@
+// A TLS server on libssl that works on bytes in memory. Whoever uses it links libssl.
+#pragma once
+
+#include "support/tls_parties.hpp"
+
+namespace qor::test {
+
+class TlsPeer {
+ public:
+  // The server's own certificate comes first. `ciphers` is in libssl's notation.
+  explicit TlsPeer(const std::vector<Party>& chain = {server()}, const char* ciphers = "ALL");
+
+  SSL* ssl() const { return ssl_.get(); }
+  // The client's must lead to root().
+  void require_client_certificate();
+  void offer_ocsp_response();
+
+  // Takes the client's bytes, and gives those to send back.
+  Data feed(DataView from_client);
+  // Each of these gives the records to send.
+  Data say(DataView data);
+  Data ask_to_renegotiate();
+  Data close();
+
+  Data heard;  // the application data so far
+  bool closed_by_client = false;
+  int fatal_alert = -1;  // from the client
+
+ private:
+  Data output();
+
+  std::shared_ptr<SSL> ssl_;
+};
+
+// Cuts a stream of whole records.
+std::vector<Data> records_of(DataView stream);
+
+}  // namespace qor::test

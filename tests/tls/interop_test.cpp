@@ -1,0 +1,117 @@
+// Against the servers of OpenSSL and GnuTLS, over loopback.
+#include <cstdlib>
+
+#include "link/net.hpp"
+#include "support/cards/gids_card.hpp"
+#include "support/fixtures.hpp"
+#include "support/tls_programs.hpp"
+#include "tls/client.hpp"
+
+namespace qor::test {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Optional;
+using Kind = TlsProgram::Kind;
+
+// One suite in the words of both programs.
+struct SuiteNames {
+  std::string openssl;
+  std::string exchange;
+  std::string cipher;
+  std::string mac;
+};
+
+const SuiteNames kOffered[] = {
+    {"ECDHE-RSA-AES256-GCM-SHA384", "ECDHE-RSA", "AES-256-GCM", "AEAD"},
+    {"ECDHE-RSA-AES128-GCM-SHA256", "ECDHE-RSA", "AES-128-GCM", "AEAD"},
+    {"AES128-GCM-SHA256", "RSA", "AES-128-GCM", "AEAD"},
+    {"AES256-SHA256", "RSA", "AES-256-CBC", "SHA256"},
+    {"AES128-SHA256", "RSA", "AES-128-CBC", "SHA256"},
+    {"AES256-SHA", "RSA", "AES-256-CBC", "SHA1"},
+    {"AES128-SHA", "RSA", "AES-128-CBC", "SHA1"},
+};
+
+class Interop : public FirmwareTest, public ::testing::WithParamInterface<Kind> {
+ protected:
+  // Options that leave the server this one suite, and make it insist on a client certificate.
+  static std::string demanding(const SuiteNames& suite) {
+    if (GetParam() == Kind::Openssl) {
+      return "-Verify 1 -verify_return_error -cipher " + suite.openssl;
+    }
+    return "--require-client-cert --verify-client-cert --priority NORMAL:-KX-ALL:+" +
+           suite.exchange + ":-CIPHER-ALL:+" + suite.cipher + ":-MAC-ALL:+" + suite.mac;
+  }
+
+  static void expect_page(const Response& response, const std::string& words) {
+    EXPECT_EQ(response.status, QOR_OK);
+    EXPECT_THAT(response.text, Optional(::testing::StartsWith("HTTP/1.0 200 ")));
+    EXPECT_THAT(response.text, Optional(HasSubstr(words)));
+  }
+
+  Credentials credentials;
+};
+
+TEST_P(Interop, TheDefaultSettingsWork) {
+  const TlsProgram program{GetParam()};
+  expect_page(get(program.port()), "TLS");
+}
+
+TEST_P(Interop, EachOfferedSuiteWorksWithAKeyInMemoryAndOnACard) {
+  GidsCard card{client()};
+  firmware.present(card);
+  for (const SuiteNames& suite : kOffered) {
+    SCOPED_TRACE(suite.openssl);
+    const TlsProgram program{GetParam(), demanding(suite)};
+    const std::string named =
+        GetParam() == Kind::Openssl ? "Cipher is " + suite.openssl + "\n" : suite.cipher;
+
+    Credentials::use_pem(client().pem(), client().key_pem());
+    expect_page(get(program.port()), named);
+    ASSERT_EQ(VX_TLS_SetClientCertificate(QOR_TLS_CERTIFICATE_GIDS, nullptr, 0), QOR_OK);
+    expect_page(get(program.port(), "/", "1234"), named);
+  }
+  EXPECT_EQ(card.signatures, 7);
+}
+
+TEST_P(Interop, AServerThatWantsACertificateRefusesUsWithoutOne) {
+  const TlsProgram program{GetParam(), demanding(kOffered[0])};
+  EXPECT_EQ(get(program.port()).status, TLS_CONNECTING_ERROR);
+}
+
+// Not with gnutls-serv, which runs DHE only for clients that name a group of RFC 7919.
+TEST(Dhe, WorksWithOpensslWhenItIsOffered) {
+  const TlsProgram program{Kind::Openssl, "-cipher DHE"};
+  const auto socket =
+      net::connect_tcp(net::make_address(*net::parse_host("127.0.0.1"), program.port()), 60s);
+  ASSERT_TRUE(socket);
+  Client tls;
+  tls.trust_root();
+  tls.offer(0x009F);
+  for (Data chunk(4096); tls_established(tls) == 0;) {
+    ASSERT_EQ(send_pending(socket->get(), tls), 0);
+    const auto received = net::receive(socket->get(), chunk, Deadline{60s});
+    ASSERT_TRUE(received);
+    tls.feed(DataView{chunk}.first(received->size));
+  }
+  EXPECT_EQ(tls_established(tls), 1);
+  EXPECT_STREQ(tls_cipher_name(tls), "DHE-RSA-AES256GCM-SHA384");
+}
+
+INSTANTIATE_TEST_SUITE_P(, Interop, ::testing::Values(Kind::Openssl, Kind::Gnutls),
+                         [](const auto& row) {
+                           return row.param == Kind::Openssl ? "Openssl" : "Gnutls";
+                         });
+
+TEST(Example, HttpsGetFetchesAPageWithAClientCertificate) {
+  const TlsProgram program{Kind::Openssl, "-Verify 1 -verify_return_error"};
+  const std::string command = "cd '" + program.path() + "' && '" QOR_HTTPS_GET "' 127.0.0.1 " +
+                              std::to_string(program.port()) +
+                              " / root.pem client.pem client.key >page";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const Data page = program.read("page");
+  EXPECT_THAT(std::string(page.begin(), page.end()), ::testing::StartsWith("HTTP/1.0 200 ok"));
+}
+
+}  // namespace
+}  // namespace qor::test
