@@ -1,7 +1,7 @@
 """Turns the tables in api/ into code.
 
-usage: apigen headers      rewrite include/qor/
-       apigen check        fail if include/qor/ is stale
+usage: apigen headers      rewrite include/qor/ and api/*.exports
+       apigen check        fail if they are stale
        apigen skin FOLDER  write the build's generated files
 """
 
@@ -11,7 +11,7 @@ from pathlib import Path
 from drivers import drivers
 from headers import headers
 from parse import TableError, read_tables
-from skin import skin
+from skin import exports_by_library, skin
 
 ROOT = Path(__file__).resolve().parents[2]
 INCLUDE = ROOT / "include/qor"
@@ -28,7 +28,9 @@ def changes(folder, files, existing):
 def header_changes(tables):
     generated = [path for path in INCLUDE.rglob("*.h")
                  if path.read_text().startswith("/* Generated")]
-    return changes(INCLUDE, headers(tables), generated)
+    lists = {f"{library}.exports": "".join(name + "\n" for name in names)
+             for library, names in exports_by_library(tables).items()}
+    return changes(INCLUDE, headers(tables), generated) | changes(ROOT / "api", lists, [])
 
 
 def apply(changed):

@@ -112,16 +112,22 @@ def enum_names(table, enum):
                             for name in re.findall(r"^\s*(\w+) =", body, re.M))
 
 
-def version_script(version, tables):
-    names = sorted(name for table in tables for name in table.names)
+def exports_by_library(tables):
+    libraries = {"libqor": [], "libqor-ssl": []}
+    for table in tables:
+        libraries["libqor-ssl" if table.path.startswith("ssl/") else "libqor"] += table.names
+    return {library: sorted(names) for library, names in libraries.items()}
+
+
+def version_script(library, names):
+    version = {"libqor": "QOR_6", "libqor-ssl": "QOR_SSL_6"}[library]
     return version + " {\n  global:\n" + "".join(f"    {name};\n" for name in names) + \
         "  local:\n    *;\n};\n"
 
 
 def skin(tables):
-    companion = [table for table in tables if table.path.startswith("ssl/")]
-    files = {"libqor.map": version_script("QOR_6", [t for t in tables if t not in companion]),
-             "libqor-ssl.map": version_script("QOR_SSL_6", companion)}
+    files = {f"{library}.map": version_script(library, names)
+             for library, names in exports_by_library(tables).items()}
     for table in tables:
         if any(function.call for function in table.functions):
             files[f"skin/{table.path}.cpp"] = source(table)
