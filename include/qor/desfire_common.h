@@ -10,9 +10,11 @@
  * operation has succeeded when `card_status` is CARD_OPERATION_OK as well. Otherwise that is a
  * code of the reader, such as NO_CARD_DETECTED, or one of the card, such as
  * DESFIRE_CARD_PERMISSION_DENIED; QOR_Status2String() names either. `exec_time` is the time that
- * the reader says it took. Outputs are written with QOR_OK only, unless a function says otherwise.
- * QOR_PARAMETERS_ERROR means that the reader's answer was empty, or that the request was too long
- * to be sent.
+ * the reader says it took. Outputs count with QOR_OK only, unless a function says otherwise.
+ *
+ * QOR_PARAMETERS_ERROR is for a null pointer or a request too long to be sent, but also for an
+ * answer that is empty or of an unexpected length: it does not prove that the card is unchanged.
+ * A report of success without its data is QOR_COMMUNICATION_ERROR, where nothing else is said.
  *
  * A name says where the key is, and of which type:
  *

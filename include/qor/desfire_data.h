@@ -181,7 +181,9 @@ QOR_API QOR_STATUS Qor_SAM_DesfireReadStdDataFileHnd(QOR_HANDLE *handle, uint8_t
 
 /**
  * @name Qor_int_DesfireWriteStdDataFile
- * Writes `length` bytes into a standard data file. After a failure, some of them may be there.
+ * Writes `length` bytes into a standard data file. After a failure, some of them may be there. A
+ * transfer that breaks gives the link's status, and one that the reader ends early without a
+ * refusal QOR_WRITING_ERROR.
  *
  * - `data`: `length` bytes, read.
  * @{
@@ -357,7 +359,8 @@ QOR_API QOR_STATUS Qor_SAM_DesfireWriteStdDataFileHnd(QOR_HANDLE *handle, uint8_
 
 /**
  * @name Qor_int_DesfireWriteBackupDataFile_aes
- * Writes `length` bytes into a backup data file.
+ * Writes `length` bytes into a backup data file. It fails as Qor_int_DesfireWriteStdDataFile()
+ * does.
  *
  * - `data`: `length` bytes, read.
  * @{

@@ -42,7 +42,8 @@ QOR_API QOR_STATUS Qor_int_DesfireWriteNDEFMessageHnd(QOR_HANDLE *handle, const 
 /**
  * @name Qor_int_DesfireReadNDEFMessage
  * Reads the NDEF message, without its length bytes, by APDUs: call SetISO14443_4_Mode() first. A
- * refusal and an empty message are QOR_APDU_TRANSCEIVE_ERROR. `length` is 0 after any failure.
+ * refusal and an empty message are QOR_APDU_TRANSCEIVE_ERROR. `length` is what the card delivered,
+ * which may be less than it announced, and 0 after any failure.
  *
  * - `message`: at most `QOR_DESFIRE_MAX_NDEF_MESSAGE` bytes, written.
  * @{
@@ -64,9 +65,9 @@ QOR_API QOR_STATUS Qor_int_DesfireWriteNDEFPayloadHnd(QOR_HANDLE *handle, const 
 
 /**
  * @name Qor_int_DesfireReadNDEFPayload
- * The payload of the first record as a text, with its 0 bytes left out. It fails as
- * Qor_int_DesfireReadNDEFMessage() does, with QOR_NDEF_MESSAGE_NOT_FOUND when there is no record,
- * and with QOR_BUFFER_OVERFLOW for a text above 10,000 bytes.
+ * The payload of the first record, as far as the message holds it, as a text with its 0 bytes left
+ * out. It fails as Qor_int_DesfireReadNDEFMessage() does, with QOR_NDEF_MESSAGE_NOT_FOUND when
+ * there is no record, and with QOR_BUFFER_OVERFLOW for a text above 10,000 bytes.
  *
  * - `payload`: at most `QOR_DESFIRE_NDEF_TEXT_SIZE` bytes, written.
  * @{

@@ -456,7 +456,8 @@ QOR_API QOR_STATUS Qor_SAM_DesfireReadRecordsHnd(QOR_HANDLE *handle, uint8_t key
 /**
  * @name Qor_int_DesfireWriteRecord_aes
  * Writes `length` bytes at `offset` into a new record and commits, with key `key_no` of the
- * application.
+ * application. A transfer that breaks gives the link's status, and one that the reader ends early
+ * without a refusal QOR_WRITING_ERROR.
  *
  * - `data`: `length` bytes, read.
  * @{

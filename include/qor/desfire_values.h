@@ -222,8 +222,7 @@ QOR_API QOR_STATUS Qor_SAM_DesfireCreateValueFileHnd(QOR_HANDLE *handle, uint8_t
 
 /**
  * @name Qor_int_DesfireReadValueFile
- * Reads a value file, with key `key_no` of the application. An answer without the value, such as a
- * refusal, leaves `value` alone.
+ * Reads a value file, with key `key_no` of the application. A refusal leaves `value` alone.
  * @{
  */
 /* AES key in the reader */
@@ -367,8 +366,8 @@ QOR_API QOR_STATUS Qor_SAM_DesfireReadValueFileHnd(QOR_HANDLE *handle, uint8_t k
 
 /**
  * @name Qor_int_DesfireIncreaseValueFile
- * Changes a value by `amount` and commits, with key `key_no` of the application. When the link
- * fails the change may have been made or not: read the value before trying again.
+ * Changes a value by `amount` and commits, with key `key_no` of the application. After any status
+ * but QOR_OK the change may have been made or not: read the value before trying again.
  * @{
  */
 /* AES key in the reader */

@@ -55,7 +55,7 @@ Result<ValueAnswer> read_value(Reader& reader, const Key& key, const FileAccess&
   QOR_TRY(reply, exchange(reader, frame({kReadValue}, key, access_fields(key, file))));
   QOR_TRY(report, reply.report());
   ValueAnswer answer{report.card_status, report.exec_time};
-  if (reply.data().empty()) return answer;
+  if (reply.is_refusal()) return answer;
 
   QOR_TRY(value, ByteReader{reply.data()}.le32());
   answer.value = static_cast<int32_t>(value);

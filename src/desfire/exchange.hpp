@@ -46,11 +46,12 @@ Result<Reply> exchange(Reader& reader, const Frame& frame);
 // A write carries this much in its frame, and as much in each piece after it.
 inline constexpr size_t kPieceSize = 160;
 
-// After the frame, sends `rest` piece by piece as the reader asks for it.
+// After the frame, sends `rest` piece by piece as the reader asks for it. QOR_WRITING_ERROR when it
+// stops asking and yet reports success.
 Result<Reply> exchange_writing(Reader& reader, const Frame& frame, ByteView rest);
 
 // Collects in `buffer` the pieces that come ahead of the answer. QOR_BUFFER_OVERFLOW when there is
-// more than it holds.
+// more than it holds, QOR_READING_ERROR when there is less and yet a report of success.
 Result<Reply> exchange_reading(Reader& reader, const Frame& frame, ByteSpan buffer);
 
 // For the operations whose answer is the report.

@@ -13,10 +13,13 @@ Result<Reply> read_file_settings(Reader& reader, const Key& key, uint32_t aid, u
                   frame({kGetFileSettings}, key, Block{}.le24(aid).u8(number).u8(key.auth_flag)));
 }
 
-ByteView settings_record(const Reply& reply) {
+Result<ByteView> settings_record(const Reply& reply) {
+  QOR_TRY(report, reply.report());
   ByteReader fields{reply.data()};
   const uint8_t length = fields.u8().value_or(0);
-  return at_most(fields.rest(), length);
+  const ByteView record = at_most(fields.rest(), length);
+  if (record.empty() && report.succeeded()) return fail(QOR_COMMUNICATION_ERROR);
+  return record;
 }
 
 Result<Report> change_file_settings(Reader& reader, const Key& key, const FileSetup& file) {

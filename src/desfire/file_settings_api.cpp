@@ -52,8 +52,9 @@ void store(const ntag424::FileSettings& file, const SdmOutputs& to) {
 // Hands over the report, and gives the record that came with it, if any.
 Result<ByteView> open_reply(const Result<Reply>& reply, ReportOutputs report) {
   if (!reply) return fail(reply.error());
+  QOR_TRY(record, settings_record(*reply));
   QOR_CHECK(report.store(*reply));
-  return settings_record(*reply);
+  return record;
 }
 
 }  // namespace

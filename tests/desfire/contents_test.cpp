@@ -75,6 +75,7 @@ TEST_F(DesfireContents, ReadsAValue) {
         done("9A", kGeneral + kAccess + "05", "9C FF FF FF")}});
   run({{"refused", ask, asks("9A", request) + answers("9A", kDenied)},
        {"half a value", ask, done("9A", request, "01 00"), QOR_COMMUNICATION_ERROR}});
+  run_expecting(kUntouched, {{"no value", ask, done("9A", request), QOR_COMMUNICATION_ERROR}});
   EXPECT_EQ(value, -100);
 }
 

@@ -98,15 +98,24 @@ TEST_F(DesfireFileSettings, OnlyAStandardFileHasASize) {
   EXPECT_EQ(size(""), (Numbers{QOR_OK, 0, DESFIRE_CARD_PERMISSION_DENIED}));
 }
 
+TEST_F(DesfireFileSettings, ASuccessMustBringARecord) {
+  const auto ask = [&] { return Qor_int_DesfireGetStdFileSize_aes(9, kAid, 7, u, REPORT); };
+  for (const char* data : {"", "00", "07"}) {
+    run_expecting(kUntouched, {{data, ask, done("C6", kSlot + "56 34 12 07 01", data),
+                                QOR_COMMUNICATION_ERROR}});
+  }
+}
+
 TEST_F(DesfireFileSettings, TheGeneralFormsRead) {
+  const std::string record = "07 00 00 12 34 20 01 00";
   succeed({
       {CALL(Qor_int_DesfireGetFileSettings_3k3desHnd(handle, 1, 9, key24, kAid, 7, 5, b, b, b, b, b,
                                                      b, u, i, i, i, b, u, u, u, b, b, REPORT)),
-       done("C6 10", kGeneral + "56 34 12 07 05" + kTail)},
+       done("C6 10", kGeneral + "56 34 12 07 05" + kTail, record)},
       {CALL(Qor_int_DesfireGetFileSettingsSdmHnd(handle, 1, 9, key, kAid, 7, 5, b, b, b, b, b, b, u,
                                                  b, b, b, b, b, b, b, b, u, u, u, u, u, u, u, u,
                                                  REPORT)),
-       done("C6", kGeneral + "56 34 12 07 05")},
+       done("C6", kGeneral + "56 34 12 07 05", record)},
   });
 }
 
@@ -131,6 +140,7 @@ TEST_F(DesfireFileSettings, ChangesThem) {
        done("CA", kSlot + file + "18 F1 F1 E2 110000 220000 440000 550000 660000 770000 880000")},
       {CALL(sdm({1, 0, 0, 1, 14, 15, 15})), done("CA", kSlot + file + "06 91 FF EF 110000")},
       {CALL(sdm({0, 1, 0, 0, 3, 15, 15})), done("CA", kSlot + file + "06 41 FF 3F 330000")},
+      {CALL(sdm({1, 0, 0, 0, 0x1E, 0x1F, 15})), done("CA", kSlot + file + "06 81 FF EF 110000")},
       {CALL(general_sdm(228)), done("CA", kGeneral + file + "E4 5D*228")},
   });
   run({{CALL(general_sdm(229)), "", QOR_PARAMETERS_ERROR}});
