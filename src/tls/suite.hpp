@@ -10,6 +10,7 @@ namespace qor::tls {
 enum class KeyExchange : uint8_t { Rsa, Dhe, Ecdhe };
 enum class Bulk : uint8_t { Cbc, Gcm, ChaCha20 };
 
+// NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): in the order of the table's columns
 struct Suite {
   enum class Use : uint8_t { NameOnly, AnyVersion, Version12 };
 

@@ -7,6 +7,7 @@
 #include <arpa/inet.h>
 #include <openssl/ssl.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include "link/net.hpp"
 #include "support/cards/gids_card.hpp"
@@ -251,6 +252,17 @@ TEST_F(Request, SilenceTimesOut) {
   // On a crowded machine, the handshake may be what runs out of time.
   EXPECT_EQ(code_of(outcome.status),
             stalling.peer.heard.empty() ? QOR_STATUS{TLS_CONNECTING_ERROR} : kLost);
+}
+
+TEST(SendPending, AClosedSocketIsAnErrorAndNoSignal) {
+  int ends[2] = {};
+  ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+  const Descriptor ours{ends[0]};
+  close(ends[1]);
+  Client tls;
+  tls_client_connect(tls);
+  EXPECT_EQ(send_pending(ours.get(), tls), -1);
+  EXPECT_EQ(tls.take_output(), Data{});
 }
 
 TEST_F(Request, AServerMayRenegotiateToAskForTheCard) {

@@ -233,8 +233,8 @@ QOR_API int _is_oid2(const uint8_t *oid, const uint8_t *other, int length, int o
 QOR_API int _private_is_oid(const uint8_t *oid, const uint8_t *other, int length, int other_length);
 
 /**
- * 1 when the element at `path` is the one at `prefix`, or lies inside it. A path is a list of child
- * numbers, counted from 1, that ends in a 0.
+ * 1 when the element at `path` is the one at `prefix`, or lies inside it. A path is a list of
+ * child numbers, counted from 1, that ends in a 0.
  */
 QOR_API int _is_field(const uint32_t *path, const uint32_t *prefix);
 

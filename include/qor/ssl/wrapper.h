@@ -95,7 +95,7 @@ QOR_API void SSL_CTX_set_verify(tls_context *ssl, int mode, QOR_TLS_CHAIN_CHECK 
 
 /**
  * Adds the trusted roots in a PEM file, and gives the number now held; -1 for a file that is empty
- * or cannot be read. If there are roots and no chain check, tls_default_verify() becomes the check.
+ * or cannot be read. If there are roots and no chain check, tls_default_verify() becomes it.
  *
  * - `ssl`: may be null.
  * - `path`: may be null.
@@ -126,7 +126,7 @@ QOR_API int SSL_CTX_use_PrivateKey_file(tls_context *ssl, const char *path);
 QOR_API int SSL_CTX_check_private_key(tls_context *ssl);
 
 /**
- * Runs the handshake on a blocking socket, and gives 1; -1 when it fails, 0 when the server closes.
+ * Runs the handshake on a blocking socket, and gives 1; -1 when it fails, 0 at a hang-up.
  *
  * WARNING: WITHOUT A CHAIN CHECK, EVERY SERVER IS ACCEPTED. See that SSL_CTX_root_ca() has given a
  * count above 0, and name the host with tls_sni_set(), or a certificate for any host will do.

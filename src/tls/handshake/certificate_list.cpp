@@ -1,5 +1,6 @@
 #include "tls/handshake/certificate_list.hpp"
 
+#include "base/byte_reader.hpp"
 #include "base/byte_writer.hpp"
 #include "tls/handshake/message.hpp"
 #include "tls/record/sending.hpp"

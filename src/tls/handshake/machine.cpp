@@ -31,20 +31,20 @@ struct Transition {
   Status (*take)(Context&, ByteView body);
 };
 
-// clang-format off
 constexpr Transition kTransitions[] = {
-  {Message::ServerHello,        Start,               Start,                 GotServerHello,        on_server_hello},
-  {Message::Certificate,        GotServerHello,      GotServerHello,        GotCertificate,        on_certificate},
-  {Message::CertificateStatus,  GotCertificate,      GotCertificate,        GotCertificateStatus,  ignore},
-  {Message::ServerKeyExchange,  GotCertificate,      GotCertificateStatus,  GotKeyExchange,        on_server_key_exchange},
-  {Message::CertificateRequest, GotCertificate,      GotKeyExchange,        GotCertificateRequest, on_certificate_request},
-  {Message::ServerHelloDone,    GotCertificate,      GotCertificateRequest, GotHelloDone,          on_hello_done},
-  // Our flight leads to SentKeyExchange.
-  {Message::NewSessionTicket,   SentKeyExchange,     SentKeyExchange,       GotTicket,             ignore},
-  // The server's ChangeCipherSpec, which is a record of its own, leads to GotChangeCipherSpec.
-  {Message::Finished,           GotChangeCipherSpec, GotChangeCipherSpec,   Established,           on_finished},
+    {Message::ServerHello, Start, Start, GotServerHello, on_server_hello},
+    {Message::Certificate, GotServerHello, GotServerHello, GotCertificate, on_certificate},
+    {Message::CertificateStatus, GotCertificate, GotCertificate, GotCertificateStatus, ignore},
+    {Message::ServerKeyExchange, GotCertificate, GotCertificateStatus, GotKeyExchange,
+     on_server_key_exchange},
+    {Message::CertificateRequest, GotCertificate, GotKeyExchange, GotCertificateRequest,
+     on_certificate_request},
+    {Message::ServerHelloDone, GotCertificate, GotCertificateRequest, GotHelloDone, on_hello_done},
+    // Our flight leads to SentKeyExchange.
+    {Message::NewSessionTicket, SentKeyExchange, SentKeyExchange, GotTicket, ignore},
+    // The server's ChangeCipherSpec, which is a record of its own, leads to GotChangeCipherSpec.
+    {Message::Finished, GotChangeCipherSpec, GotChangeCipherSpec, Established, on_finished},
 };
-// clang-format on
 
 const Transition* find_transition(Message type) {
   const Transition* step = std::ranges::find(kTransitions, type, &Transition::message);

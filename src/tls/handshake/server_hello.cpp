@@ -1,5 +1,6 @@
 #include "tls/handshake/server_hello.hpp"
 
+#include "base/byte_reader.hpp"
 #include "base/byte_writer.hpp"
 #include "crypto/compare.hpp"
 #include "tls/handshake/extensions.hpp"

@@ -11,10 +11,20 @@ std::optional<RecordHeader> read_record_header(ByteView bytes) {
                       .size = static_cast<uint16_t>(big_endian(bytes.subspan(3, 2)))};
 }
 
-Result<Bytes> Direction::seal(Content type, uint16_t version, ByteView content) {
+Status Direction::seal(Content type, uint16_t version, ByteView content, ByteQueue& to) {
   const RecordId id{sequence_++, type, version};
   QOR_TRY(fragment, std::visit([&](auto& cipher) { return cipher.seal(id, content); }, current_));
-  return ByteWriter{}.u8(wire(type)).be16(version).counted(2, fragment).take();
+  const Bytes header = ByteWriter{}.u8(wire(type)).be16(version).be16(fragment.size()).take();
+  const ByteSpan record = to.extend(header.size() + fragment.size());
+  copy_bytes(header, record);
+  copy_bytes(fragment, record.subspan(header.size()));
+  return {};
+}
+
+Result<Bytes> Direction::seal(Content type, uint16_t version, ByteView content) {
+  ByteQueue record;
+  QOR_CHECK(seal(type, version, content, record));
+  return to_bytes(record.view());
 }
 
 Result<ByteView> Direction::open(const RecordHeader& header, ByteView fragment) {

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "base/byte_reader.hpp"
+#include "tls/record/byte_queue.hpp"
 #include "tls/record/protection.hpp"
 
 namespace qor::tls {
@@ -21,7 +21,8 @@ std::optional<RecordHeader> read_record_header(ByteView bytes);
 
 class Direction {
  public:
-  // A whole record.
+  // A whole record, added to a queue or on its own.
+  Status seal(Content type, uint16_t version, ByteView content, ByteQueue& to);
   Result<Bytes> seal(Content type, uint16_t version, ByteView content);
   Result<ByteView> open(const RecordHeader& header, ByteView fragment);
 

@@ -57,21 +57,23 @@ Bytes CbcProtection::mac(const RecordId& id, ByteView content) {
   return hmac_.update(associated_data(id, content.size())).update(content).finish();
 }
 
-Result<Bytes> CbcProtection::seal(const RecordId& id, ByteView content) {
+Result<ByteView> CbcProtection::seal(const RecordId& id, ByteView content) {
   // Encrypted, a random first block is as good an IV as a random one sent in the clear.
   QOR_TRY(first_block, crypto::random_bytes<kBlock>());
   ByteWriter plain;
   plain.bytes(first_block).bytes(content).bytes(mac(id, content));
   const size_t padding = kBlock - plain.size() % kBlock;
-  return encrypt(plain.fill(padding, low_byte(padding - 1)));
+  QOR_TRY(encrypted, encrypt(plain.fill(padding, low_byte(padding - 1))));
+  result_ = std::move(encrypted);
+  return ByteView{result_};
 }
 
 Result<ByteView> CbcProtection::open(const RecordId& id, ByteView fragment) {
   if (fragment.size() % kBlock != 0) return fail(kMalformed);
   if (fragment.size() <= kBlock + hmac_.size()) return fail(kBadRecordMac);
   QOR_TRY(decrypted, decrypt(fragment));
-  plain_ = std::move(decrypted);
-  const ByteView plain = ByteView{plain_}.subspan(kBlock);
+  result_ = std::move(decrypted);
+  const ByteView plain = ByteView{result_}.subspan(kBlock);
 
   // A peer who can tell bad padding from a bad MAC can decrypt. So the MAC is checked either way,
   // and the padding is hashed as well, which evens out the work.
@@ -93,25 +95,25 @@ Result<GcmProtection> GcmProtection::make(const TrafficKeys& keys) {
   return GcmProtection{std::move(cipher), keys.iv};
 }
 
-Result<Bytes> GcmProtection::seal(const RecordId& id, ByteView content) {
+Result<ByteView> GcmProtection::seal(const RecordId& id, ByteView content) {
   const Associated associated = associated_data(id, content.size());
   const ByteView sequence = ByteView{associated}.first(kExplicitNonceSize);
-  Bytes fragment(kExplicitNonceSize + content.size() + AesGcm::kTagSize);
-  copy_bytes(sequence, fragment);
+  result_.resize(kExplicitNonceSize + content.size() + AesGcm::kTagSize);
+  copy_bytes(sequence, result_);
   copy_bytes(sequence, ByteSpan{nonce_}.subspan(kSaltSize));
-  cipher_.seal(nonce_, associated, content, ByteSpan{fragment}.subspan(kExplicitNonceSize));
-  return fragment;
+  cipher_.seal(nonce_, associated, content, ByteSpan{result_}.subspan(kExplicitNonceSize));
+  return ByteView{result_};
 }
 
 Result<ByteView> GcmProtection::open(const RecordId& id, ByteView fragment) {
   if (fragment.size() < kExplicitNonceSize + AesGcm::kTagSize) return fail(kMalformed);
   copy_bytes(fragment.first(kExplicitNonceSize), ByteSpan{nonce_}.subspan(kSaltSize));
   const ByteView sealed = fragment.subspan(kExplicitNonceSize);
-  plain_.resize(sealed.size() - AesGcm::kTagSize);
-  if (!cipher_.open(nonce_, associated_data(id, plain_.size()), sealed, plain_)) {
+  result_.resize(sealed.size() - AesGcm::kTagSize);
+  if (!cipher_.open(nonce_, associated_data(id, result_.size()), sealed, result_)) {
     return fail(kBadRecordMac);
   }
-  return ByteView{plain_};
+  return ByteView{result_};
 }
 
 Result<Protection> make_protection(Bulk bulk, const TrafficKeys& keys) {

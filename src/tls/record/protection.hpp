@@ -26,14 +26,14 @@ struct RecordId {
 };
 
 // open() fails with kMalformed for a fragment of an impossible size, and with kBadRecordMac for all
-// that depends on a key. The content that it gives lasts until its next call.
+// that depends on a key. What seal() and open() give lasts until the next call of either.
 
 // AES-CBC with HMAC and an explicit IV (RFC 5246, 6.2.3.2).
 class CbcProtection {
  public:
   static Result<CbcProtection> make(const TrafficKeys& keys);
 
-  Result<Bytes> seal(const RecordId& id, ByteView content);
+  Result<ByteView> seal(const RecordId& id, ByteView content);
   Result<ByteView> open(const RecordId& id, ByteView fragment);
 
   // Whole blocks, chained on from the previous call.
@@ -47,7 +47,7 @@ class CbcProtection {
   crypto::BlockCipher cipher_;
   crypto::Hmac hmac_;
   Bytes iv_;
-  Bytes plain_;
+  Bytes result_;
 };
 
 // AES-GCM (RFC 5288).
@@ -57,7 +57,7 @@ class GcmProtection {
 
   static Result<GcmProtection> make(const TrafficKeys& keys);
 
-  Result<Bytes> seal(const RecordId& id, ByteView content);
+  Result<ByteView> seal(const RecordId& id, ByteView content);
   Result<ByteView> open(const RecordId& id, ByteView fragment);
 
  private:
@@ -65,12 +65,12 @@ class GcmProtection {
 
   crypto::AesGcm cipher_;
   Secret<crypto::AesGcm::kNonceSize> nonce_;  // the salt, and the last record's explicit part
-  Bytes plain_;
+  Bytes result_;
 };
 
 // Before the first ChangeCipherSpec.
 struct NoProtection {
-  static Result<Bytes> seal(const RecordId&, ByteView content) { return to_bytes(content); }
+  static Result<ByteView> seal(const RecordId&, ByteView content) { return content; }
   static Result<ByteView> open(const RecordId&, ByteView fragment) { return fragment; }
 };
 

@@ -12,7 +12,7 @@ Result<size_t> send_data(Context& context, ByteView data) {
   if (!context.established() || !context.local.is_protected()) return fail(kUnexpected);
   if (data.empty()) return fail(kFailed);
   const ByteView taken = at_most(data, kMaxContentSize);
-  QOR_CHECK(queue(context, context.local.seal(Content::ApplicationData, context.version, taken)));
+  QOR_CHECK(context.local.seal(Content::ApplicationData, context.version, taken, context.output));
   return taken.size();
 }
 

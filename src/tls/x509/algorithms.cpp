@@ -13,15 +13,15 @@ constexpr uint8_t kRsaWithMd5[] = QOR_OID_BYTES(QOR_PKCS, 1, 4);
 constexpr size_t kPkcs1OidSize = 9;
 
 constexpr Algorithm kAlgorithms[] = {
-    {QOR_TLS_RSA, "RSA_SIGN_RSA", {}, oid::pub_key_rsa},
-    {QOR_TLS_RSA_MD5, "RSA_SIGN_MD5", Hash::Md5, kRsaWithMd5},
-    {QOR_TLS_RSA_SHA1, "RSA_SIGN_SHA1", Hash::Sha1, oid::sig_sch_rsa_sha1},
-    {QOR_TLS_RSA_SHA256, "RSA_SIGN_SHA256", Hash::Sha256, oid::sig_sch_rsa_sha256},
-    {QOR_TLS_RSA_SHA384, "RSA_SIGN_SHA384", Hash::Sha384, oid::sig_sch_rsa_sha384},
-    {QOR_TLS_RSA_SHA512, "RSA_SIGN_SHA512", Hash::Sha512, oid::sig_sch_rsa_sha512},
+    {QOR_TLS_RSA, {}, "RSA_SIGN_RSA", oid::pub_key_rsa},
+    {QOR_TLS_RSA_MD5, Hash::Md5, "RSA_SIGN_MD5", kRsaWithMd5},
+    {QOR_TLS_RSA_SHA1, Hash::Sha1, "RSA_SIGN_SHA1", oid::sig_sch_rsa_sha1},
+    {QOR_TLS_RSA_SHA256, Hash::Sha256, "RSA_SIGN_SHA256", oid::sig_sch_rsa_sha256},
+    {QOR_TLS_RSA_SHA384, Hash::Sha384, "RSA_SIGN_SHA384", oid::sig_sch_rsa_sha384},
+    {QOR_TLS_RSA_SHA512, Hash::Sha512, "RSA_SIGN_SHA512", oid::sig_sch_rsa_sha512},
     // The name is what descriptions print. The hash is SHA-256 all the same.
-    {QOR_TLS_ECDSA_SHA256, "ECDSA_SIGN_SHA512", Hash::Sha256, oid::sig_sch_ecdsa_with_sha256},
-    {QOR_TLS_EC, "EC_PUBLIC_KEY", {}, oid::pub_key_ecdsa},
+    {QOR_TLS_ECDSA_SHA256, Hash::Sha256, "ECDSA_SIGN_SHA512", oid::sig_sch_ecdsa_with_sha256},
+    {QOR_TLS_EC, {}, "EC_PUBLIC_KEY", oid::pub_key_ecdsa},
 };
 
 // The numbers only label a key: a signature is checked on the curve that its DER names.

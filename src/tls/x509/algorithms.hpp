@@ -11,8 +11,8 @@ namespace qor::tls {
 
 struct Algorithm {
   uint32_t id;
-  const char* name;
   std::optional<crypto::Hash> hash;
+  const char* name;
   ByteView oid;  // the whole element
 };
 
