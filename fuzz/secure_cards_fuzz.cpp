@@ -18,6 +18,7 @@ void require(bool condition) {
 
 void decode_settings(ByteView answer) {
   static_cast<void>(ntag424::decode_light_file_settings(answer));
+  static_cast<void>(ntag424::decode_desfire_file_settings(answer));
   static_cast<void>(sam::decode_identity(answer));
   if (const auto file = ntag424::decode_file_settings(answer); file && answer.size() >= 10) {
     require(ntag424::decode_sdm(ntag424::encode_sdm(file->sdm)) == file->sdm);

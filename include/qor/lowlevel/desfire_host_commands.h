@@ -10,8 +10,10 @@
  * - -1 with errno EINVAL for a missing argument or an answer that does not verify;
  * - -1 without setting errno when the exchange with the reader failed.
  *
- * A card ends its session when it refuses a command, so authenticate again after a refusal. An
- * answer that is a status byte alone carries no MAC, and is taken as it comes.
+ * In an ISO or AES session a success counts only with the card's CMAC. The card sends none, and is
+ * taken at its word, in a legacy session, when it selects an application or changes the session's
+ * own key, and once it has refused a command. A refusal ends the card's session, so authenticate
+ * again after one.
  */
 #ifndef QOR_LOWLEVEL_DESFIRE_HOST_COMMANDS_H
 #define QOR_LOWLEVEL_DESFIRE_HOST_COMMANDS_H
@@ -141,6 +143,7 @@ QOR_API int mifare_desfire_create_backup_data_file_iso(mifare_desfire_tag *tag, 
  * where that matters, write in pieces of a length that is no status, such as 32.
  *
  * `comm_mode` is the file's communication mode. The forms without it work only without a session.
+ * Without a session the data travels unprotected, whatever the mode.
  *
  * - `data`: `length` bytes, read.
  * @{

@@ -33,8 +33,7 @@ Status create_application(Reader& reader, Tag& tag, NewApplication application,
 }
 
 Status select_application(Reader& reader, Tag& tag, uint32_t aid) {
-  // The card has dropped the session by the time it answers, so there is no CMAC to check.
-  QOR_CHECK(run_plain(reader, tag, ByteWriter{}.u8(kSelectApplication).le24(aid), kPlainCommand));
+  QOR_CHECK(run_plain(reader, tag, ByteWriter{}.u8(kSelectApplication).le24(aid), kUnsignedAnswer));
   enter_application(tag, aid);
   return {};
 }

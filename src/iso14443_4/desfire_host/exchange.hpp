@@ -17,6 +17,8 @@ constexpr bool is_refusal(QOR_STATUS status) { return status >> 8 == 0xC; }
 // In the clear, with the running CMAC of a session kept up.
 inline constexpr Settings kPlainCommand = QOR_DESFIRE_PLAIN | QOR_DESFIRE_CMAC_COMMAND;
 inline constexpr Settings kPlainAnswer = kPlainCommand | QOR_DESFIRE_CMAC_ANSWER;
+// For a command that ends the session: the card has no key left to sign its answer with.
+inline constexpr Settings kUnsignedAnswer = kPlainCommand;
 
 struct Reply {
   uint8_t status = 0;

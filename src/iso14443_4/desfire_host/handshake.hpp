@@ -18,7 +18,7 @@ class Handshake {
   // Whether `proof` starts with ek(RndA'), which shows that the card has the key too.
   bool accepts(ByteView proof);
 
-  Key session_key() const { return key_.session_key(rnd_a_, rnd_b_); }
+  Key session_key() const { return key_.as_on_card().session_key(rnd_a_, rnd_b_); }
 
  private:
   Bytes chain(ByteView message, Direction direction, Operation operation);

@@ -1,6 +1,7 @@
 #include "iso14443_4/desfire_host/key.hpp"
 
 #include "base/byte_writer.hpp"
+#include "crypto/compare.hpp"
 
 namespace qor::desfire_host {
 namespace {
@@ -40,6 +41,13 @@ Key Key::aes(FixedView<16> value, uint8_t version) {
   return key;
 }
 
+Key Key::as_on_card() const {
+  const auto first_half = material().first<kDesKeySize>();
+  const bool single = type_ == KeyType::Des2K &&
+                      crypto::constant_time_equal(first_half, material().last<kDesKeySize>());
+  return single ? des_with_version(first_half) : *this;
+}
+
 Key Key::session_key(ByteView rnd_a, ByteView rnd_b) const {
   const auto interleaved = [&](std::initializer_list<size_t> offsets) {
     ByteWriter value;
@@ -62,7 +70,7 @@ void Key::set_parity_version(uint8_t version) {
   for (size_t i = 0; i < kDesKeySize; ++i) {
     const bool bit = (version & (0x80 >> i)) != 0;
     set_low_bit(bytes_[i], bit);
-    // A card takes a key with two equal halves for single DES. Only a DES key may look like that.
+    // Only a DES key may have two equal halves: see as_on_card().
     set_low_bit(bytes_[i + kDesKeySize], type_ == KeyType::Des ? bit : !bit);
   }
   subkeys_.reset();

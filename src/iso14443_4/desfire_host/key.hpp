@@ -22,6 +22,8 @@ class Key {
   static Key des3k_with_version(FixedView<24> value) { return {KeyType::Des3K, value}; }
   static Key aes(FixedView<16> value, uint8_t version = 0);
 
+  // A card takes a 2K3DES key with two equal halves for single DES, and derives its session key so.
+  Key as_on_card() const;
   // What an authentication with this key agrees on. Each nonce has at least nonce_size() bytes.
   Key session_key(ByteView rnd_a, ByteView rnd_b) const;
 

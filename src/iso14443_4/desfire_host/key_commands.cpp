@@ -116,7 +116,8 @@ Status change_key(Reader& reader, Tag& tag, uint8_t key_no, const Key& new_key,
   QOR_TRY(reply,
           send_command(reader, tag, command, kChangeKeyHeaderSize,
                        QOR_DESFIRE_ENCIPHERED | QOR_DESFIRE_ENCIPHER_COMMAND | QOR_DESFIRE_NO_CRC));
-  const Status status = status_of(accept_reply(tag, reply));
+  const Settings answer = own_key && reply.data.empty() ? kUnsignedAnswer : kPlainAnswer;
+  const Status status = status_of(accept_reply(tag, reply, answer));
   if (own_key) end_session(tag);
   return status;
 }

@@ -18,6 +18,7 @@ void begin_session(Tag& tag, uint8_t key_no, Key session_key) {
 void end_session(Tag& tag) {
   delete std::exchange(tag.session_key, nullptr);
   tag.authenticated_key_no = QOR_DESFIRE_NO_KEY;
+  tag.last_card_status = 0;
   wipe(tag.iv, sizeof tag.iv);
   wipe(tag.cmac, sizeof tag.cmac);
 }

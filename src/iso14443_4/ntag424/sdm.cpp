@@ -13,9 +13,8 @@ using crypto::BlockCipher;
 constexpr uint16_t kEncLabel = 0xC33C;
 constexpr uint16_t kMacLabel = 0x3CC3;
 
-// In the PICC data tag: the mirror bit of the UID together with its length, and that of the
-// counter.
-constexpr uint8_t kHasUid = 0x87;
+// In the PICC data tag.
+constexpr uint8_t kHasUid = 0x87;  // the mirror bit, and the bits of the UID's length
 constexpr uint8_t kHasCounter = 0x40;
 
 // NIST SP 800-108 in counter mode: a label, counter 1, 128 bits of output, and then the context.

@@ -197,6 +197,47 @@ TEST_P(EachCipher, ChangedAnswersAreRefused) {
   EXPECT_EQ(copy(uid) + Data{settings}, Data(9));
 }
 
+TEST_P(EachCipher, ASuccessStrippedOfItsCmacIsRefused) {
+  enter_application();
+  const std::function<int()> commands[] = {
+      [&] { return mifare_desfire_create_std_data_file(tag, 1, QOR_DESFIRE_MACED, 0x0000, 8); },
+      [&] { return mifare_desfire_write_data_ex(tag, 1, 0, 8, Data(8).data(), QOR_DESFIRE_MACED); },
+      [&] { return mifare_desfire_change_key(tag, 1, key(0x60).get(), key(0x40).get()); },
+      [&] { return mifare_desfire_format_picc(tag); },
+  };
+  const bool legacy = cipher.command == 0x0A;  // which has no CMAC to miss
+  for (const auto& command : commands) {
+    card.tamper = nullptr;
+    uint8_t version = 0;
+    ASSERT_EQ(mifare_desfire_get_key_version(tag, 9, &version), 0x40);  // an earlier refusal
+    ASSERT_EQ(authenticate(0x20), 0);
+    card.tamper = [](Data& answer) { answer = {0x00}; };
+    tag->last_host_error = 0;
+    EXPECT_EQ(command() == -1, !legacy);
+    EXPECT_EQ(tag->last_host_error, legacy ? 0 : QOR_DESFIRE_CRYPTO_ERROR);
+  }
+}
+
+TEST_P(EachCipher, AfterARefusalFreeCommandsWorkAndSecretsStayEnciphered) {
+  enter_application();
+  const Data data = counting(8, 0xD0);
+  EXPECT_EQ(mifare_desfire_write_data_ex(tag, 1, 0, 8, data.data(), QOR_DESFIRE_PLAIN), 0xF0);
+  EXPECT_EQ(mifare_desfire_create_std_data_file(tag, 1, QOR_DESFIRE_PLAIN, 0xEEEE, 8), 0);
+  EXPECT_EQ(mifare_desfire_write_data_ex(tag, 1, 0, 8, data.data(), QOR_DESFIRE_PLAIN), 8);
+
+  EXPECT_EQ(mifare_desfire_write_data_ex(tag, 2, 0, 8, data.data(), QOR_DESFIRE_ENCIPHERED), 0xF0);
+  EXPECT_NE(slice(card.frames.back(), 8, 8), data);
+}
+
+TEST_F(DesfireHost, A2K3DesKeyWithEqualHalvesGivesADesSession) {
+  const OwnedKey zeros{mifare_desfire_3des_key_new_with_version(Data(16).data())};
+  uint8_t uid[8];
+  for (const auto authenticate : {mifare_desfire_authenticate, mifare_desfire_authenticate_iso}) {
+    ASSERT_EQ(authenticate(tag, 0, zeros.get()), 0);
+    EXPECT_EQ(mifare_desfire_get_card_uid(tag, uid), 0);
+  }
+}
+
 TEST_F(DesfireHost, NoncesComeFromTheSecureGenerator) {
   {
     const crypto::InjectedRandom nonce{counting(8, 0xA0)};
