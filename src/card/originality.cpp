@@ -60,7 +60,10 @@ Result<OriginalityKey> originality_key(uint8_t card_type) {
 Status verify_originality(const OriginalityKey& key, ByteView signature, ByteView uid) {
   const auto public_key = crypto::PublicKey::ec(key.curve, from_hex(key.point));
   if (!public_key) return fail(QOR_OPEN_SSL_DYNAMIC_LIB_FAILED);
-  // The UID itself stands where a digest would.
+  // The UID itself stands where a digest would, and it takes no private key to sign a digest of 0.
+  if (std::ranges::all_of(uid, [](uint8_t byte) { return byte == 0; })) {
+    return fail(QOR_NOT_NXP_GENUINE);
+  }
   if (!crypto::verify_ecdsa_raw(*public_key, uid, at_most(signature, 2 * public_key->size()))) {
     return fail(QOR_NOT_NXP_GENUINE);
   }

@@ -55,6 +55,14 @@ TEST(Originality, VerifiesOnBothCurves) {
                            "DC10944A4241190A11437B19F09F8BBE0C6988E6EB6322575611C412"}));
 }
 
+TEST(Originality, RefusesTheUidThatAnyoneCanSign) {
+  // With a digest of 0, the x coordinate of the public key serves as both r and s.
+  const Data x = bytes(std::string_view{ntag21x_publickey_str}.substr(2, 32)), uid(7);
+  for (const uint8_t size : Data{0, 4, 7}) {
+    EXPECT_EQ(OriginalityCheck((x + x).data(), uid.data(), size, VX_NTAG_213), QOR_NOT_NXP_GENUINE);
+  }
+}
+
 TEST(Originality, EachCardTypeHasItsKeyOrNone) {
   const std::map<const char*, Data> types = {
       {ul_ev1_publickey_str, {2, 3}},

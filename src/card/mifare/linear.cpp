@@ -15,7 +15,7 @@ constexpr size_t kMaxChunk = 184;
 constexpr uint8_t kPiece = 0x00;
 constexpr uint8_t kComplete = 0xDD;
 constexpr uint8_t kCardFailed = 0xCC;
-// A stream may run past what was asked for, but not by more than a 4K card holds.
+// A stream may run past what was asked for, up to this size: a little more than a 4K card holds.
 constexpr size_t kMaxStream = 3512;
 
 Result<Bytes> read_piece(Port port) {
