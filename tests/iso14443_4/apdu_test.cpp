@@ -56,6 +56,16 @@ TEST_F(ApduWire, EndlessEmptyBlocksEndInAStatus) {
   run({{CALL(exchange("11*4")), header + "<" + blocks, QOR_MAX_SIZE_EXCEEDED}});
 }
 
+TEST_F(ApduWire, AWorkingReaderIsWaitedForButNotForEver) {
+  rig.bridge.on_idle = [&] {
+    pause(1s);
+    script.send(bytes("A1 94 85 00 00 00 ck"));
+  };
+  const Duration start = now();
+  run({{CALL(exchange("11*4")), header, QOR_TIMEOUT_ERR}});
+  EXPECT_GE(now() - start, 5min);
+}
+
 class Apdus : public FirmwareTest {
  protected:
   Apdus() { firmware.present(card); }

@@ -65,6 +65,24 @@ TEST_F(Transparent, ShortAnswersAndAnUnconfirmedExit) {
   EXPECT_EQ(hex(answer), "11 22 00 00");
 }
 
+TEST(OnANetwork, TheTransparentModeReadsNoAnswer) {
+  Firmware firmware;
+  firmware.on(0x63, [&](const Call& call) {
+    firmware.answer(call);
+    firmware.expect(2, [&](const Data& frame) { firmware.send(frame); });
+  });
+  const Server server{firmware, Server::Link::Tcp};
+  ASSERT_EQ(ReaderOpenEx(0, server.port_name(), server.port_interface(), nullptr), QOR_OK);
+  const uint8_t frame[2] = {0x1A, 0x00};
+  uint8_t answer[2] = {0xEE, 0xEE};
+  uint32_t received = 9;
+  EXPECT_EQ(card_transceive_mode_start(1, 0, 10'000, 500), QOR_OK);
+  EXPECT_EQ(uart_transceive(frame, 2, answer, 2, &received), QOR_COMMUNICATION_ERROR);
+  EXPECT_EQ(hex(answer), "00 00");
+  EXPECT_EQ(received, 0U);
+  EXPECT_EQ(ReaderClose(), QOR_OK);
+}
+
 class OnATty : public ::testing::Test {
  protected:
   OnATty() {
