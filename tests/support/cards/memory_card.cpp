@@ -80,7 +80,10 @@ MemoryCard::Access MemoryCard::take_apart(const Call& call) const {
 void MemoryCard::authorize_linear(const Access& access, std::size_t size, bool writing) const {
   const std::size_t start = start_of(access.field);
   if (start + size > linear_size) throw kAddressExceeded;
-  for (std::size_t i = 0; i < size; ++i) authorize(access, offset_of(start + i), writing);
+  // The bytes of a block share their rights.
+  for (std::size_t at = start; at < start + size; at += 16 - at % 16) {
+    authorize(access, offset_of(at), writing);
+  }
 }
 
 void MemoryCard::read_linear(Firmware& firmware, const Access& access) const {
