@@ -13,7 +13,8 @@
  * If the card leaves the field during a write, its earlier records can still be read, and the
  * write can be repeated. The exception is a message on a Type 2 or MIFARE card that grows past
  * 254 bytes, which has to be moved. On those cards an erase that is cut short can also leave a
- * broken message, which takes erase_all_ndef_records() or, failing that, a new format.
+ * broken message, which takes erase_all_ndef_records() or, failing that, a new format. A format
+ * that is cut short, also one that a write began, is finished by ndef_card_initialization().
  */
 #ifndef QOR_NDEF_H
 #define QOR_NDEF_H
@@ -171,7 +172,8 @@ QOR_API QOR_STATUS erase_all_ndef_records(uint8_t message_number);
  * Formats the card, so that it holds one empty message. On a Type 2 tag this sets the capability
  * container for good. A MIFARE card is given to NDEF as a whole, whatever its directory said;
  * its sectors must have the transport key, or the NDEF keys already. QOR_NDEF_CARD_FORMAT_ERROR
- * when the card does not hold what was written.
+ * when the card does not hold what was written, and, with nothing written, for a Type 2 tag whose
+ * one-time bits in page 3 rule out a valid capability container.
  * @{
  */
 QOR_API QOR_STATUS ndef_card_initializationHnd(QOR_HANDLE *handle);

@@ -116,6 +116,31 @@ TEST_F(NdefMifare, AWriteNeverFormatsOverAnotherApplication) {
   EXPECT_FALSE(wrote());
 }
 
+TEST_F(NdefMifare, AFailedAuthenticationIsNoReasonToFormat) {
+  card = MifareClassic::classic_4k();
+  give_away(card, {});
+  ASSERT_EQ(append(sample(1)), QOR_OK);
+  // After the card's type come the trailer of sector 0, MAD1 and MAD2.
+  for (const std::size_t failing : {2U, 3U, 4U}) {
+    SCOPED_TRACE(failing);
+    present(card);
+    firmware.intercept = [&](const Call&) {
+      if (firmware.calls.size() == failing) firmware.refuse(QOR_AUTH_ERROR);
+      return firmware.calls.size() == failing;
+    };
+    EXPECT_EQ(append(sample(2)), QOR_AUTH_ERROR);
+    EXPECT_FALSE(wrote());
+  }
+}
+
+TEST_F(NdefMifare, AWriteCompletesAFormatThatStoppedBeforeMad2) {
+  card = MifareClassic::classic_4k();
+  give_away(card, {});
+  card.set_trailer(16, bytes("FF*6 FF0780 69 FF*6"));
+  EXPECT_EQ(append(sample(1)), QOR_OK);
+  EXPECT_EQ(formatted, 1);
+}
+
 TEST_F(NdefMifare, ReadsAndWritesOnlyItsOwnSectors) {
   give_away(card, {3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
   card.set_linear(32, counting(720));

@@ -61,6 +61,27 @@ TEST_F(NdefType2, FormattingKeepsACapabilityContainerAndChecksItsWork) {
   }
 }
 
+TEST_F(NdefType2, FormattingNeverSpoilsTheOneTimePage) {
+  tag.set_pages(3, bytes("E1 11 12 00"));
+  present(tag);
+  EXPECT_EQ(format(), QOR_OK);
+  EXPECT_EQ(tag.page(3), bytes("E1 11 12 00"));
+
+  // A later version, a ticket's counter, and a size that is not this chip's.
+  for (const char* page : {"E1 20 6D 00", "E1 12 6D 00", "FF 00 00 00", "00 00 80 00"}) {
+    SCOPED_TRACE(page);
+    tag.set_pages(3, bytes(page));
+    present(tag);
+    EXPECT_EQ(format(), QOR_NDEF_CARD_FORMAT_ERROR);
+    EXPECT_EQ(append(sample(1)), QOR_NDEF_CARD_FORMAT_ERROR);
+    EXPECT_FALSE(wrote());
+  }
+
+  tag.set_pages(3, bytes("E1 00 00 00"));  // what an interrupted format may leave
+  EXPECT_EQ(format(), QOR_OK);
+  EXPECT_EQ(tag.page(3), bytes("E1 10 6D 00"));
+}
+
 TEST_F(NdefType2, ABlankTagIsFormattedOnlyForARecordThatFits) {
   tag = Type2Tag::ultralight();
   present(tag);

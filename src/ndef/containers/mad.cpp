@@ -86,6 +86,7 @@ Status read_mad(Reader& reader, uint8_t last_sector, Mad& directory) {
   QOR_TRY(version, read_version(reader));
   QOR_CHECK(read_part(reader, kMad1, last_sector, directory));
   if (version == 1 || last_sector < kMad2.sector) return {};
+  directory.last_tried = kMad2;
   return read_part(reader, kMad2, last_sector, directory);
 }
 

@@ -42,6 +42,7 @@ Bytes all_ndef_part(MadPart part, uint8_t last_sector);
 struct Mad {
   std::vector<uint8_t> ndef_sectors;
   bool lists_other_applications = false;
+  MadPart last_tried = kMad1;
 };
 
 // After a failure, `directory` has the parts that were sound. What is read also goes to `mad`.

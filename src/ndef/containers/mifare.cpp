@@ -60,12 +60,16 @@ Address trailer_of(uint8_t sector) {
   return Address::in_sector(sector, is_large_sector(sector) ? 15 : 3);
 }
 
+Status open_as_new(Reader& reader, uint8_t sector) {
+  return status_of(read_block(reader, transport_key(kKeyA), trailer_of(sector)));
+}
+
 // Gives a sector its trailer. The sector is either new from the factory, or has that trailer's
 // key A already; then `write_key` rewrites it, unless its general purpose byte is right as well.
 Status claim_sector(Reader& reader, uint8_t sector, const mifare::Trailer& trailer,
                     const Key& write_key) {
   const auto address = mifare::TrailerAddress::of_sector(sector);
-  const auto as_new = read_block(reader, transport_key(kKeyA), trailer_of(sector));
+  const Status as_new = open_as_new(reader, sector);
   if (as_new) return write_trailer(reader, transport_key(kKeyA), address, trailer);
   if (as_new.error() != QOR_AUTH_ERROR) return fail(as_new.error());
 
@@ -161,11 +165,15 @@ Status MifareCard::write(size_t position, ByteView bytes) {
   return {};
 }
 
-// A card from the factory does not know the directory's key. One that is known to hold another
-// application is in use, even when the second part of its directory cannot be read.
+// A card that is known to hold another application is in use, even when the second part of its
+// directory cannot be read. A card from the factory refuses the directory's key, but so may any
+// card at the edge of the field: only the transport key tells them apart.
 bool MifareCard::means_unformatted(QOR_STATUS status) const {
   if (directory_.lists_other_applications) return false;
-  return status == QOR_WRONG_NDEF_CARD_FORMAT || status == QOR_AUTH_ERROR;
+  if (status == QOR_AUTH_ERROR) {
+    return open_as_new(reader(), directory_.last_tried.sector).has_value();
+  }
+  return status == QOR_WRONG_NDEF_CARD_FORMAT;
 }
 
 Result<Bytes> MifareCard::blank_area() const {

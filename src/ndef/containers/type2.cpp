@@ -84,6 +84,21 @@ Status write_page(Reader& reader, const PageAccess& access, FixedView<kPageSize>
   return mifare::write_block(reader, access.key, access.address, block);
 }
 
+Result<uint16_t> stated_area_size(const Page& page) {
+  QOR_TRY(capabilities, Type2Capabilities::parse(page));
+  if (capabilities.major_version != 1 || capabilities.minor_version > 1) {
+    return fail(QOR_WRONG_NDEF_CARD_FORMAT);
+  }
+  return capabilities.area_size;
+}
+
+// The page is one-time programmable: a write sets bits, and clears none. The access byte is left
+// out, since the area can be found whatever it says.
+bool can_become(const Page& page, const Page& wanted) {
+  return std::equal(page.begin(), page.end() - 1, wanted.begin(),
+                    [](uint8_t has, uint8_t wants) { return (has & ~wants) == 0; });
+}
+
 }  // namespace
 
 Result<mifare::BlockData> read_pages(Reader& reader, uint8_t first) {
@@ -109,11 +124,7 @@ bool Type2Tag::serves(uint8_t card_type) {
 
 Result<uint16_t> Type2Tag::read_directory() {
   QOR_TRY(page, read_capabilities());
-  QOR_TRY(capabilities, Type2Capabilities::parse(page));
-  if (capabilities.major_version != 1 || capabilities.minor_version > 1) {
-    return fail(QOR_WRONG_NDEF_CARD_FORMAT);
-  }
-  return capabilities.area_size;
+  return stated_area_size(page);
 }
 
 Result<Bytes> Type2Tag::read_area(uint16_t capacity) {
@@ -124,10 +135,10 @@ Result<Bytes> Type2Tag::read_area(uint16_t capacity) {
 Status Type2Tag::format() {
   QOR_TRY(layout, layout_of(card_type()));
   QOR_TRY(page, read_capabilities());
-  // The page is one-time programmable: a second write could only spoil it.
-  if (page[0] != kMagicNumber || page[1] != kVersion10) {
-    const uint8_t size = low_byte(layout.area_size / kAreaSizeUnit);
-    QOR_CHECK(write_capabilities({kMagicNumber, kVersion10, size, 0}));
+  if (!stated_area_size(page)) {
+    const Page wanted{kMagicNumber, kVersion10, low_byte(layout.area_size / kAreaSizeUnit), 0};
+    if (!can_become(page, wanted)) return fail(QOR_NDEF_CARD_FORMAT_ERROR);
+    QOR_CHECK(write_capabilities(wanted));
   }
   return write_first_tlvs(layout.first_tlvs());
 }
