@@ -31,6 +31,7 @@
 #include <qor/display.h>
 #include <qor/eeprom.h>
 #include <qor/emulation.h>
+#include <qor/emv.h>
 #include <qor/encryption_job.h>
 #include <qor/features.h>
 #include <qor/firmware_tools.h>
@@ -38,6 +39,8 @@
 #include <qor/icode.h>
 #include <qor/identity.h>
 #include <qor/iso14443_4.h>
+#include <qor/javacard_pki.h>
+#include <qor/javacard_storage.h>
 #include <qor/lights.h>
 #include <qor/master_list.h>
 #include <qor/mifare_block.h>

@@ -1,5 +1,6 @@
 #include "base/file.hpp"
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 
@@ -15,11 +16,16 @@ File open_file(const std::string& path, const char* mode) {
   return file;
 }
 
+// Why open_file() has just failed.
+QOR_STATUS open_failure(QOR_STATUS when_missing) {
+  return errno == ENOENT || errno == ENOTDIR ? when_missing : QOR_STATUS{QOR_FILE_SYSTEM_ERROR};
+}
+
 }  // namespace
 
 Result<Bytes> read_file(const std::string& path, size_t max_size) {
   const File file = open_file(path, "rbe");
-  if (!file) return fail(QOR_FILE_NOT_EXISTS);
+  if (!file) return fail(open_failure(QOR_FILE_NOT_EXISTS));
   Bytes contents;
   Secret<4096> chunk;
   while (const size_t count = std::fread(chunk.data(), 1, chunk.size(), file.get())) {
@@ -32,7 +38,7 @@ Result<Bytes> read_file(const std::string& path, size_t max_size) {
 
 Status write_file(const std::string& path, ByteView contents) {
   File file = open_file(path, "wbe");
-  if (!file) return fail(QOR_FILE_SYSTEM_PATH_NOT_EXISTS);
+  if (!file) return fail(open_failure(QOR_FILE_SYSTEM_PATH_NOT_EXISTS));
   const bool written =
       contents.empty() || std::fwrite(contents.data(), contents.size(), 1, file.get()) == 1;
   if (std::fclose(file.release()) != 0 || !written) return fail(QOR_FILE_SYSTEM_ERROR);

@@ -13,6 +13,7 @@
 #include "support/cards/firmware_desfire.hpp"
 #include "support/cards/mifare_classic.hpp"
 #include "support/cards/passport.hpp"
+#include "support/cards/payment_card.hpp"
 #include "support/cards/type2_tag.hpp"
 #include "support/firmware.hpp"
 #include "support/server.hpp"
@@ -23,6 +24,7 @@ using namespace qor::test;
 
 const std::map<std::string, std::unique_ptr<Card> (*)()> kCards = {
     {"desfire", []() -> std::unique_ptr<Card> { return std::make_unique<FirmwareDesfire>(); }},
+    {"payment", []() -> std::unique_ptr<Card> { return std::make_unique<PaymentCard>(); }},
     {"plain", [] { return std::make_unique<Card>(); }},
     // Its files are in ./chip, as in tests/apps/mrtd/specimen.
     {"passport", []() -> std::unique_ptr<Card> { return std::make_unique<Passport>("chip"); }},
