@@ -17,9 +17,9 @@ typedef void (*CardRemovedCallback)(void);
 typedef void (*SessionErrorCallback)(uint32_t session_status, const char *message);
 
 /**
- * Has the default reader report cards, and starts a thread that looks for its reports every 150 ms.
- * A null callback keeps the earlier one. The reader must be on an FTDI or tty link at 1,000,000 or
- * 115,200 bit/s; other speeds give QOR_NOT_IMPLEMENTED.
+ * Has the default reader report cards, and starts a thread that looks for its reports every 150
+ * ms. A null callback keeps the earlier one. The reader must be on an FTDI or tty link at
+ * 1,000,000 or 115,200 bit/s; other speeds give QOR_NOT_IMPLEMENTED.
  *
  * The application may go on using the reader. Callbacks run on the new thread, or inside a call
  * that found a report waiting; they may call the library, but not start or stop the session

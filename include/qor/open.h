@@ -54,7 +54,8 @@ QOR_API QOR_STATUS ReaderOpenHnd(QOR_HANDLE **handle, uint32_t spare);
  *
  * `reader_type` is a QOR_SPEED_CLASS and `port_interface` a QOR_PORT_INTERFACE. `port_name` is a
  * tty's path, an FTDI bridge's serial number, the reader's own serial number, or for TCP and UDP
- * "address[:port[:local port]]" (port 8881 by default); without it, every port of the kind is tried.
+ * "address[:port[:local port]]" (port 8881 by default); without it, every port of the kind is
+ * tried.
  *
  * `open_arg` is up to 299 characters of blank-separated keywords: the name of a QOR_RTS_MODE, the
  * name of a QOR_RESET_POLICY, and a speed from BR_9600, BR_19200, BR_38400, BR_57600, BR_115200,

@@ -23,9 +23,9 @@ QOR_API QOR_STATUS SetUartSpeed(uint32_t bits_per_second);
 /** @} */
 
 /**
- * Resets a reader that is not open and sets its line back to the factory speed: 1,000,000 bit/s for
- * `speed_class` 1, and otherwise 115,200. `port_interface` is 1 for the tty `port_name` and 2 for
- * the first FTDI bridge; any other is QOR_PARAMETERS_ERROR. The reader is not left open.
+ * Resets a reader that is not open and sets its line back to the factory speed: 1,000,000 bit/s
+ * for `speed_class` 1, and otherwise 115,200. `port_interface` is 1 for the tty `port_name` and 2
+ * for the first FTDI bridge; any other is QOR_PARAMETERS_ERROR. The reader is not left open.
  *
  * - `port_name`: may be null.
  */

@@ -10,7 +10,7 @@ constexpr Command kReadTamperStatus{0xB4};
 
 template <size_t N>
 Result<ByteArray<N>> exactly(const Result<Answer>& answer) {
-  QOR_CHECK(answer);
+  if (!answer) return fail(answer.error());
   if (answer->data.size() != N) return fail(QOR_BUFFER_OVERFLOW);
   return answer->fields().array<N>();
 }

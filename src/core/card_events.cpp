@@ -70,11 +70,13 @@ void keep_events(QOR_HANDLE& handle, std::string& text) {
 Status collect_after(QOR_HANDLE& handle, std::string text) {
   Port port{handle};
   keep_events(handle, text);
+  if (handle.comm.use != USE_FTDI && handle.comm.use != USE_SERIAL) return {};
   for (int reads = 0; reads < kMaxReads; ++reads) {
     if (!text.empty()) pause(kSettle);
-    const uint32_t waiting = port.available().value_or(0);
-    if (waiting == 0) break;
-    const auto bytes = port.read(std::min(waiting, kMaxRead));
+    const auto waiting = port.available();
+    if (!waiting) return fail(kPortQueryFailed);
+    if (*waiting == 0) break;
+    const auto bytes = port.read(std::min(*waiting, kMaxRead));
     if (!bytes) return fail(kPortReadFailed);
     text += as_text(*bytes);
     keep_events(handle, text);

@@ -9,7 +9,7 @@
 namespace qor {
 
 // The outcomes of a poll, beside QOR_OK and the status of a failed card-type query.
-enum PollFailure : QOR_STATUS { kNoCardText = 1, kPortReadFailed = 3 };
+enum PollFailure : QOR_STATUS { kNoCardText = 1, kPortQueryFailed = 2, kPortReadFailed = 3 };
 
 // Reads the text that waits and calls the callbacks. Does nothing from inside a poll.
 Status poll_card_events(QOR_HANDLE& handle);

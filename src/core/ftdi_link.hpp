@@ -36,7 +36,7 @@ Result<ftdi::Handle> open_first_bridge(uint32_t bits_per_second, Milliseconds re
 Result<size_t> write_with_retries(ftdi::Handle bridge, ByteView bytes);
 Result<size_t> read_with_retries(ftdi::Handle bridge, ByteSpan buffer);
 
-// Whether a break or a framing error has been seen since the last call.
+// Whether the bridge reports a break or a framing error.
 bool take_frame_error(const QOR_HANDLE& handle);
 
 }  // namespace qor

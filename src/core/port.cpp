@@ -104,7 +104,7 @@ Status Port::purge() {
   const bool keep_events = session_runs(handle_) && handle_.comm.use != USE_NETWORK;
   if (keep_events) static_cast<void>(poll_card_events(handle_));
   pause(kPurgePause);
-  Status flushed = keep_events ? collect_card_events(handle_) : flush_link(handle_);
+  Status flushed = keep_events && collect_card_events(handle_) ? Status{} : flush_link(handle_);
   pause(kPurgePause);
   return flushed;
 }

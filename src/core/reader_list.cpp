@@ -28,6 +28,13 @@ void read_bridge_texts(QOR_HANDLE& handle) {
   copy_text(bridge.description, handle.ftdi_description);
 }
 
+// `opened` does not show that a copy, such as the staging handle, has closed the link.
+bool is_open(const QOR_HANDLE& handle) {
+  if (!handle.opened) return false;
+  if (handle.comm.use == USE_FTDI) return ftdi::is_open(handle.ftHandle);
+  return live_descriptor(handle, handle.comm.use == USE_NETWORK ? handle.sock : handle.fd) >= 0;
+}
+
 // On the port that it was opened on.
 Status reopen(Reader& reader) {
   const std::string_view port_name = field_text(reader.handle().port_name);
@@ -90,7 +97,7 @@ Status remove_if_silent(QOR_HANDLE& handle) {
 }
 
 Status remove_if_closed(QOR_HANDLE& handle) {
-  if (handle.opened) return {};
+  if (is_open(handle)) return {};
   static_cast<void>(remove(&handle));
   return fail(QOR_DEVICE_IS_NOT_CONNECTED);
 }
@@ -141,7 +148,7 @@ Status add(QOR_HANDLE*& added, const OpenOptions& options) {
 Status open_by_index(int index, QOR_HANDLE*& handle) {
   QOR_TRY(listed, at(index));
   handle = listed;
-  if (listed->opened) return {};
+  if (is_open(*listed)) return {};
   Reader reader{*listed};
   if (listed->comm.use != USE_FTDI) return reopen(reader);
   // Looked up afresh: indexes shift when bridges come and go.

@@ -3,7 +3,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <optional>
 
 #include <ftdi.h>
 
@@ -12,20 +11,26 @@ namespace {
 
 constexpr int kWriteTimeoutMs = 1000;
 constexpr uint8_t kLatencyMs = 2;
+constexpr size_t kMaxFetch = 512;
 constexpr size_t kMaxWaiting = 65'536;
+
+// The EEPROM word whose high byte lists the inverted lines, in the R and the X series.
+constexpr int kInversionWord = 5;
+constexpr unsigned short kErasedWord = 0xFFFF;
 
 using Context = std::unique_ptr<ftdi_context, decltype(&ftdi_free)>;
 
 struct Device {
   Context context;
   Milliseconds read_timeout = 1000ms;
-  std::optional<bool> rts_inverted;  // kept: reading the EEPROM takes over a hundred transfers
-  Bytes waiting;                     // fetched from the bridge, not yet read by the caller
+  Bytes waiting;  // fetched from the bridge, not yet read by the caller
 
-  // libftdi1 returns as soon as the bridge has nothing more, which it says once per latency period.
-  Status fetch() {
-    Secret<512> chunk;
-    const int count = ftdi_read_data(context.get(), chunk.data(), static_cast<int>(chunk.size()));
+  // libftdi1 returns with `wanted` bytes, or when the bridge says that it has no more. To say that
+  // takes it a latency period, so asking for too much is slow.
+  Status fetch(size_t wanted) {
+    Secret<kMaxFetch> chunk;
+    const int count =
+        ftdi_read_data(context.get(), chunk.data(), static_cast<int>(std::min(wanted, kMaxFetch)));
     if (count < 0) return fail(kIoError);
     append(waiting, at_most(chunk, count));
     return {};
@@ -120,15 +125,7 @@ Result<Handle> open_index(size_t index) {
   return bus.open(index);
 }
 
-Result<Handle> open_serial(std::string_view serial) {
-  Bus bus;
-  QOR_CHECK(bus.scan());
-  for (size_t index = 0; index < bus.size(); ++index) {
-    const DeviceInfo info = bus.describe(index);
-    if (info.readable && info.serial == serial) return bus.open(index);
-  }
-  return fail(kDeviceNotFound);
-}
+bool is_open(Handle handle) { return find(handle).has_value(); }
 
 Status close(Handle handle) {
   QOR_TRY(device, find(handle));
@@ -136,15 +133,15 @@ Status close(Handle handle) {
     const std::lock_guard lock{open_devices().mutex};
     open_devices().by_handle.erase(handle);
   }
-  return check(ftdi_usb_close(device->context.get()));
+  ftdi_context* context = device->context.get();
+  wipe(context->readbuffer, context->readbuffer_chunksize);
+  return check(ftdi_usb_close(context));
 }
 
 Status configure(Handle handle, uint32_t bits_per_second, Milliseconds read_timeout) {
   QOR_TRY(device, find(handle));
   ftdi_context* context = device->context.get();
   QOR_CHECK(check(ftdi_set_bitmode(context, 0, BITMODE_RESET)));
-  // libftdi1 remembers any bit mode as bit-banging, and would then run at four times the speed.
-  QOR_CHECK(check(ftdi_disable_bitbang(context)));
   QOR_CHECK(purge(handle));
   QOR_CHECK(set_speed(handle, bits_per_second));
   device->read_timeout = read_timeout;
@@ -180,7 +177,7 @@ Result<size_t> read(Handle handle, ByteSpan buffer) {
   QOR_TRY(device, find(handle));
   const Deadline deadline{device->read_timeout};
   while (device->waiting.size() < buffer.size()) {
-    QOR_CHECK(device->fetch());
+    QOR_CHECK(device->fetch(buffer.size() - device->waiting.size()));
     if (deadline.passed()) break;
   }
   const size_t count = copy_bytes(device->waiting, buffer);
@@ -198,19 +195,19 @@ Result<size_t> write(Handle handle, ByteView bytes) {
 
 Result<uint32_t> available(Handle handle) {
   QOR_TRY(device, find(handle));
-  if (device->waiting.size() < kMaxWaiting) QOR_CHECK(device->fetch());
+  if (device->waiting.size() < kMaxWaiting) QOR_CHECK(device->fetch(kMaxFetch));
   return static_cast<uint32_t>(device->waiting.size());
 }
 
+// Not through ftdi_eeprom_decode(), which prints, and follows the text offsets of a blank EEPROM.
 Result<bool> rts_inverted(Handle handle) {
   QOR_TRY(device, find(handle));
-  if (device->rts_inverted) return *device->rts_inverted;
   ftdi_context* context = device->context.get();
-  int inverted = 0;
-  QOR_CHECK(check(ftdi_read_eeprom(context), kEepromReadFailed));
-  QOR_CHECK(check(ftdi_eeprom_decode(context, 0), kEepromReadFailed));
-  QOR_CHECK(check(ftdi_get_eeprom_value(context, INVERT, &inverted), kEepromReadFailed));
-  return device->rts_inverted.emplace((inverted & INVERT_RTS) != 0);
+  if (context->type != TYPE_R && context->type != TYPE_230X) return false;
+  unsigned short word = 0;
+  QOR_CHECK(check(ftdi_read_eeprom_location(context, kInversionWord, &word), kEepromReadFailed));
+  if (word == kErasedWord) return fail(kEepromReadFailed);
+  return (word >> 8 & INVERT_RTS) != 0;
 }
 
 Result<LineErrors> take_line_errors(Handle handle) {

@@ -33,7 +33,7 @@ struct DeviceInfo {
 
 Result<std::vector<DeviceInfo>> list_devices();
 Result<Handle> open_index(size_t index);
-Result<Handle> open_serial(std::string_view serial);
+bool is_open(Handle handle);
 Status close(Handle handle);
 
 // Leaves bit-bang modes, purges, and sets the speed, 8N1 without flow control, the time-outs and a
@@ -44,12 +44,12 @@ Status set_read_timeout(Handle handle, Milliseconds timeout);
 Status set_rts(Handle handle, bool asserted);
 Status purge(Handle handle);
 
-// Both give the number of bytes moved, which is short when time ran out.
+// Both give the number of bytes moved. When time runs out, a read is short and a write fails.
 Result<size_t> read(Handle handle, ByteSpan buffer);
 Result<size_t> write(Handle handle, ByteView bytes);
 Result<uint32_t> available(Handle handle);
 
-// Whether the EEPROM inverts RTS.
+// Whether the EEPROM inverts RTS. Only the R and the X series can.
 Result<bool> rts_inverted(Handle handle);
 
 struct LineErrors {

@@ -81,6 +81,7 @@ bool run_pinctrl(int pin, std::string_view operation) {
   errno = posix_spawnp(&child, "pinctrl", nullptr, nullptr, arguments.data(), environ);
   int status = -1;
   if (errno == 0) TEMP_FAILURE_RETRY(waitpid(child, &status, 0));
+  if (status > 0) errno = EIO;  // it ran and failed, and perror() would say "Success"
   if (status != 0) std::perror("Error executing pinctrl command");
   return status == 0;
 }

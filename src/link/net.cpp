@@ -64,8 +64,9 @@ Result<Descriptor> open_udp(uint16_t local_port, Broadcast broadcast) {
   Descriptor udp{socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0)};
   const Address local = make_address({INADDR_ANY}, local_port);
   if (!udp || bind(udp.get(), generic(local), sizeof local) != 0) return fail(QOR_COMMAND_FAILED);
-  if (broadcast == Broadcast::Allowed)
+  if (broadcast == Broadcast::Allowed) {
     QOR_CHECK(set_option(udp.get(), SOL_SOCKET, SO_BROADCAST, 1));
+  }
   return udp;
 }
 

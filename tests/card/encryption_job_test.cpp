@@ -79,6 +79,10 @@ TEST_F(EncryptionJob, SerialNumbers) {
   EXPECT_EQ(std::tuple(serial, low, job), std::tuple(0x0302F001U, 0x7001U, 0x1234U));
   EXPECT_EQ(sevrin, 0x8807060504030201U);
   EXPECT_EQ(extra, 0x56);
+
+  sevrin = job = extra = 0;
+  run({{CALL(CardEncryption_GetJobSN_SevrinSNHnd(handle, &job, &sevrin, &extra)), serials}});
+  EXPECT_EQ(std::tuple(job, sevrin, extra), std::tuple(0x1234U, 0x8807060504030201U, 0x56));
 }
 
 }  // namespace

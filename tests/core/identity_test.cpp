@@ -23,6 +23,7 @@ TEST_F(Identity, EachQueryDeliversItsFields) {
       {CALL(GetReaderProMode(&mode, &parameters)), asks("42") + answers("42", "0D 01")},
       {CALL(SetReaderProMode(0x7010D)), asks("43", "0D 01 00*6") + answers("43")},
       {CALL(SetReaderSerialDescription(text)), "", QOR_NOT_IMPLEMENTED},
+      {CALL(SetReaderSerialDescriptionM(nullptr, text)), "", QOR_NOT_IMPLEMENTED},
   });
   EXPECT_EQ(type, 0xD1150021);
   EXPECT_EQ(serial, 0x12345678U);

@@ -91,6 +91,7 @@ int ftdi_usb_open_dev(ftdi_context* context, libusb_device* device) {
   if (context->module_detach_mode != DONT_DETACH_SIO_MODULE) bridge->kernel_driver_bound = false;
   if (bridge->open || bridge->kernel_driver_bound) return -5;
   bridge->open = true;
+  context->type = TYPE_R;
   context->usb_dev = reinterpret_cast<libusb_device_handle*>(bridge);
   return 0;
 }
@@ -104,8 +105,6 @@ int ftdi_usb_close(ftdi_context* context) {
 int ftdi_set_bitmode(ftdi_context* context, unsigned char, unsigned char) {
   return control(context);
 }
-
-int ftdi_disable_bitbang(ftdi_context* context) { return control(context); }
 
 int ftdi_set_line_property(ftdi_context* context, ftdi_bits_type, ftdi_stopbits_type,
                            ftdi_parity_type) {
@@ -161,14 +160,10 @@ int ftdi_write_data(ftdi_context* context, const unsigned char* data, int size) 
   });
 }
 
-int ftdi_read_eeprom(ftdi_context* context) { return control(context); }
-
-int ftdi_eeprom_decode(ftdi_context* context, int) { return control(context); }
-
-int ftdi_get_eeprom_value(ftdi_context* context, ftdi_eeprom_value name, int* value) {
+int ftdi_read_eeprom_location(ftdi_context* context, int, unsigned short* word) {
   return transfer(context, [&](Bridge& bridge) {
-    *value = INVERT_DTR | (bridge.rts_inverted ? INVERT_RTS : 0);
-    return name == INVERT ? 0 : -1;
+    *word = bridge.rts_inverted ? (INVERT_DTR | INVERT_RTS) << 8 : INVERT_DTR << 8;
+    return 0;
   });
 }
 

@@ -138,5 +138,11 @@ TEST_F(OwnPolling, HalfAnEventWaitsForItsOtherHalf) {
   removeCallbackHandlers();
 }
 
+TEST_F(OwnPolling, APulledCableIsNotTakenForSilence) {
+  rig.bridge.unplugged = true;
+  EXPECT_EQ(readAsyncUID(handle), 2U);
+  EXPECT_EQ(readPartialAsyncUID(handle, nullptr, 0), 2U);
+}
+
 }  // namespace
 }  // namespace qor::test

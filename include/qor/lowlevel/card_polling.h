@@ -15,12 +15,12 @@ QOR_API extern int exit_requested;
 
 /**
  * Reads the reports that wait and calls the callbacks. 0 when there was one, 1 when there was no
- * whole one, 3 when the port could not be read, or the status of the card-type query.
+ * whole one, 2 or 3 when the port could not be asked or read, or the card-type query's status.
  */
 QOR_API QOR_STATUS readAsyncUID(QOR_HANDLE *handle);
 
 /**
- * As readAsyncUID(), for a report whose start the caller already has. 0 unless the read failed.
+ * As readAsyncUID(), for a report whose start the caller already has. 0 unless the port failed.
  *
  * - `carried_text`: `carried_length` bytes, read.
  */

@@ -82,7 +82,7 @@ QOR_API int ftdi_read(void *ftHandle, uint8_t *buffer, uint32_t count);
 QOR_API QOR_STATUS ftdi_GetDriverVersion(void *ftHandle, char *version, uint8_t *major,
     uint8_t *minor, uint8_t *build);
 
-/** 1 when the bridge has seen a break or a framing error since the last call. */
+/** 1 when the bridge reports a break or a framing error. A read may have used the report up. */
 QOR_API int frame_error_detected(QOR_HANDLE *handle);
 
 /** Fills the handle's model fields from its `reader_type`, and marks it opened. */

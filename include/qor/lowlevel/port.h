@@ -1,8 +1,9 @@
 /* Generated from api/ by scripts/format. Do not edit. */
 /**
  * @file
- * Bytes to and from a reader, on whichever link. A failure of the FTDI driver is 0xA0 | its status,
- * one of a tty QOR_COMMUNICATION_ERROR; a link that lacks an operation gives QOR_PARAMETERS_ERROR.
+ * Bytes to and from a reader, on whichever link. A failure of the FTDI driver is 0xA0 | its
+ * status, one of a tty QOR_COMMUNICATION_ERROR; a link that lacks an operation gives
+ * QOR_PARAMETERS_ERROR.
  */
 #ifndef QOR_LOWLEVEL_PORT_H
 #define QOR_LOWLEVEL_PORT_H
@@ -40,8 +41,8 @@ QOR_API QOR_STATUS PortPurge(QOR_HANDLE *handle);
 QOR_API QOR_STATUS PortGetAvailable(QOR_HANDLE *handle, uint32_t *count);
 
 /**
- * Sets the read time-out. A tty takes it, in steps of 50 ms, but gives QOR_NOT_IMPLEMENTED; so does
- * a network link, which always waits a second. On FTDI the status is the driver's own.
+ * Sets the read time-out. A tty takes it, in steps of 50 ms, but gives QOR_NOT_IMPLEMENTED; so
+ * does a network link, which always waits a second. On FTDI the status is the driver's own.
  */
 QOR_API QOR_STATUS PortSetTimeout(QOR_HANDLE *handle, uint32_t milliseconds);
 

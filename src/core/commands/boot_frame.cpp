@@ -2,6 +2,8 @@
 
 #include <qor/lowlevel/boot_frame.h>
 
+#include "core/ftdi_link.hpp"
+
 uint8_t OutputData[8];
 uint8_t OutputFrame[22];
 uint8_t FrameS[600];
@@ -19,6 +21,8 @@ constexpr uint8_t kTrailer[] = {0xBD, 0xDB};
 constexpr size_t kTypeOffset = 1;
 
 ByteArray<2> coded(uint8_t byte) { return {kNibbleCodes[byte >> 4], kNibbleCodes[byte & 0x0F]}; }
+
+bool is_whole(const Result<size_t>& missing) { return missing && *missing == 0; }
 
 }  // namespace
 
@@ -41,9 +45,11 @@ bool send_boot_command(Reader& reader, uint8_t command, uint8_t type, uint8_t va
   copy_bytes(OutputFrame, sent);
 
   if (reader.handle().comm.use != USE_FTDI) return false;
-  Port port = reader.port();
-  static_cast<void>(port.purge());  // a dead link shows in the write
-  if (!port.write(sent) || !port.read(echo)) return false;
+  const ftdi::Handle bridge = reader.handle().ftHandle;
+  static_cast<void>(ftdi::purge(bridge));  // a dead link shows in the write
+  if (!is_whole(write_with_retries(bridge, sent)) || !is_whole(read_with_retries(bridge, echo))) {
+    return false;
+  }
   echo[kTypeOffset] = sent[kTypeOffset];  // the controller need not repeat the type
   return equal(sent, echo);
 }

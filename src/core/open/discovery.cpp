@@ -109,8 +109,9 @@ std::vector<std::string> find_reader_hosts(uint16_t reader_port, uint16_t local_
   ask(net::make_address(everyone, reader_port), local_port, kQuestion,
       [&](ByteView reply, in_addr sender) {
         const std::string host = net::host_text(sender);
-        if (reply.size() == kReplySize && std::ranges::count(hosts, host) == 0)
+        if (reply.size() == kReplySize && std::ranges::count(hosts, host) == 0) {
           hosts.push_back(host);
+        }
         return hosts.size() == QOR_MAX_LISTED_READERS;
       });
   return hosts;

@@ -33,8 +33,9 @@ uint32_t port_kind_for(std::string_view name, uint32_t port_interface) {
 Status open_at_class(Reader& reader, std::string_view name, uint32_t speed_class, uint32_t kind) {
   if (kind == QOR_PORT_FTDI) return open_ftdi_reader(reader, name, speed_class);
   if (kind == QOR_PORT_AUTO && open_ftdi_reader(reader, name, speed_class)) return {};
-  if (kind == QOR_PORT_AUTO || kind == QOR_PORT_TTY)
+  if (kind == QOR_PORT_AUTO || kind == QOR_PORT_TTY) {
     return open_tty_reader(reader, name, speed_class);
+  }
   return fail(QOR_READER_OPENING_ERROR);
 }
 
@@ -53,6 +54,7 @@ Status open_reader(Reader& reader, const OpenOptions& options) {
   log::dp(log::kApi, "API begin: %s(), %d | %s | %d | %s", "ReaderOpenExHnd", options.speed_class,
           name.c_str(), options.port_interface, argument.c_str());
   QOR_HANDLE& handle = reader.handle();
+  close_link(reader);
   if (name.size() > (is_reader_serial(name) ? kMaxSerialLength : sizeof handle.port_name - 1)) {
     return fail(QOR_PARAMETERS_ERROR);
   }
@@ -75,8 +77,9 @@ Status open_reader(Reader& reader, const OpenOptions& options) {
 }
 
 Status open_local(Reader& reader, std::string_view name, uint32_t speed_class, uint32_t port_kind) {
-  if (is_serial_speed_class(speed_class))
+  if (is_serial_speed_class(speed_class)) {
     return open_at_class(reader, name, speed_class, port_kind);
+  }
   if (speed_class != QOR_SPEED_AUTO) return fail(QOR_PARAMETERS_ERROR);
   if (port_kind == QOR_PORT_AUTO) return open_any_reader(reader);
   return attempt(3, [&] { return open_at_class(reader, name, ++speed_class, port_kind); });

@@ -48,6 +48,8 @@ TEST_F(BootFrame, TheEchoMayDifferInItsTypeOnly) {
     return TMB_SendCommand(1, 0, 2);
   };
   EXPECT_TRUE(echoed("81 7E" + rest + "DB"));
+  rig.bridge.writes_before_failure = 0;  // the write is tried again
+  EXPECT_TRUE(echoed("81 77" + rest + "DB"));
   EXPECT_FALSE(echoed("81 77" + rest));
   EXPECT_FALSE(echoed("81 77" + rest + "DA"));
   EXPECT_EQ(FrameS[21], 0xDB);

@@ -103,6 +103,23 @@ TEST_P(EachLink, APulledCableIsAStatus) {
   EXPECT_EQ(connected, 0U);
 }
 
+TEST_P(EachLink, ThePortOperationsMoveBareBytes) {
+  QOR_HANDLE* const port = &_hnd_qor;
+  const bool serial = port->comm.use != USE_NETWORK;
+  Data answer(7);
+  ASSERT_EQ(PortWrite(port, bytes("55 29 AA 00 00 00 ck").data(), 7), QOR_OK);
+  ASSERT_EQ(PortRead(port, answer.data(), 4), QOR_OK);
+  uint32_t waiting = 99;
+  EXPECT_EQ(PortGetAvailable(port, &waiting), serial ? QOR_OK : QOR_PARAMETERS_ERROR);
+  EXPECT_EQ(waiting, serial ? 3U : 0U);
+  ASSERT_EQ(PortRead(port, answer.data() + 4, 3), QOR_OK);
+  EXPECT_EQ(answer, bytes("DE 29 ED 00 05 00 ck"));
+
+  EXPECT_EQ(PortSetBaudRate(port, 9600), serial ? QOR_OK : QOR_COMMUNICATION_ERROR);
+  EXPECT_EQ(PortClose(port), QOR_OK);
+  EXPECT_NE(PortWrite(port, answer.data(), 7), QOR_OK);
+}
+
 TEST_P(EachLink, OpeningAgainLeaksNothingAndSwitchesCardReportsOff) {
   const size_t before = open_descriptors();
   for (int i = 0; i < 3; ++i) ASSERT_EQ(open_default(), QOR_OK);
@@ -179,7 +196,9 @@ TEST_F(Link, AFailedOpenSaysWhyAndLeavesNothingOpen) {
         << row.name;
   }
   EXPECT_EQ(parse_open_arg(handle, std::string(299, ' ').c_str()), QOR_OK);
+  ASSERT_EQ(open(server), QOR_OK);
   EXPECT_EQ(open(server, 1, std::string(300, ' ').c_str()), QOR_PARAMETERS_ERROR);
+  EXPECT_EQ(open_descriptors(), before);
 
   {
     const auto held = firmware.lock();

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <future>
 
 #include <qor/lowlevel/reader_list.h>
 #include <qor/lowlevel/reset.h>
@@ -76,6 +77,19 @@ TEST_F(ResetLine, OnATtyTheKeywordGivesThePolarity) {
   EXPECT_EQ(std::exchange(rts_levels, {}), (std::vector{true, false}));
   EXPECT_EQ(ReaderOpenEx(1, "/dev/ttyS0", 0, "READER_ACTIVE_ON_RTS_HIGH"), QOR_OK);
   EXPECT_EQ(rts_levels, (std::vector{false, true}));
+}
+
+TEST_F(ResetLine, TheFactorySpeedIsRestoredOnATtyOfEitherPolarity) {
+  Firmware& reader = plug_tty("ttyS0", "QR000001");
+  std::promise<Data> speed;
+  reader.on(0x70, [&](const Call& call) { speed.set_value(call.block); });
+  const size_t descriptors = open_descriptors();
+
+  ASSERT_EQ(SetDefaultUartSpeed(QOR_SPEED_115K, QOR_PORT_TTY, "/dev/ttyS0"), QOR_OK);
+  EXPECT_EQ(speed.get_future().get(), bytes("00 C2 01 00"));
+  // A pulse that this reader does not hear, two that it does, and the end of SetUartSpeed().
+  EXPECT_EQ(rts_levels, (std::vector{true, false, false, true, false, true, false}));
+  EXPECT_EQ(open_descriptors(), descriptors);
 }
 
 TEST_F(ResetLine, PinctrlRunsWithoutAShellAndItsFailureShows) {
@@ -161,6 +175,19 @@ TEST_F(ReaderList, ADuplicateIsRefusedWithoutALeak) {
   EXPECT_EQ(ReaderList_Destroy(&listed), QOR_OK);
   EXPECT_EQ(listed, nullptr);
   EXPECT_EQ(open_descriptors(), descriptors - 1);
+}
+
+TEST_F(ReaderList, AReaderClosedThroughTheStagingHandleIsOpenedAgain) {
+  plug_tty("ttyACM0", "QR00000T");
+  const Bridge bridge{new_reader("QR00000B"), "B"};
+  int32_t index = 0;
+  for (const char* port : {"/dev/ttyACM0", "B"}) {
+    QOR_HANDLE* handle = nullptr;
+    ASSERT_EQ(ReaderList_Add(&handle, 1, port, 0, kNoReset), QOR_OK);
+    ASSERT_EQ(ReaderCloseM(handle), QOR_OK);
+    ASSERT_EQ(ReaderList_OpenByIndex(index++, &handle), QOR_OK);
+    EXPECT_EQ(serial_of(handle), handle->serial_description) << port;
+  }
 }
 
 }  // namespace
