@@ -6,7 +6,7 @@
  * Take the card into ISO 14443-4 mode with SetISO14443_4_Mode(). Then either let
  * MRTD_SessionInit(), MRTD_ReadDocumentData() and MRTD_SessionClose() do the work, or
  * authenticate with MRTDAppSelectAndAuthenticateBac(), read the files you want, and call
- * MRTDValidate() last. Work on one document at a time in a process.
+ * MRTDValidate() last. A process has one session; the second way works on many readers at once.
  *
  * A chip's refusal is QOR_APDU_SW_TAG | SW1 << 8 | SW2. An answer that is not the chip's, or was
  * changed on its way, is MRTD_SECURE_CHANNEL_SESSION_FAILED.
@@ -39,7 +39,7 @@ QOR_API QOR_STATUS MRTD_SessionInit(const char *document_number, const char *dat
  * document_integrity and csca_root_validity at its end (see MRTDValidateHnd()).
  *
  * The document is genuine only when the status is QOR_OK. The text is complete after a failed
- * validation too, and its two booleans are no verdict.
+ * validation too, and then at least one of the two booleans is false.
  *
  * `length` is the size of the buffer, and receives the length of the text; 41,000 bytes are always
  * enough. Neither is written after these failures:
@@ -104,8 +104,9 @@ QOR_API QOR_STATUS MRTDFileReadBacToHeap(const uint8_t file_id[2], uint8_t **fil
 
 /**
  * @name MRTD_SOD_CertToHeap
- * Reads EF.SOD and gives the Document Signer's certificate from it, in DER and not yet verified.
- * The caller releases it with VXFree(). MRTD_WARNING_DOES_NOT_CONTAINS_DS_CERT when there is none.
+ * Reads EF.SOD and gives the Document Signer's certificate from it, followed by any others that
+ * the file has, in DER and not yet verified. The caller releases them with VXFree().
+ * MRTD_WARNING_DOES_NOT_CONTAINS_DS_CERT when there is none.
  *
  * - `certificate`: allocated on success; release it with VXFree().
  * @{
@@ -125,9 +126,11 @@ QOR_API QOR_STATUS MRTD_SOD_CertToHeap(uint8_t **certificate, uint32_t *length,
  * (*.ml). Everything in it is trusted as it stands.
  *
  * The check covers DG1, DG2, DG14 where the security object lists it, whatever EF.COM lists and
- * the chip lets us read, and every group that was read since the authentication: so read first,
- * and validate last. It does not look at dates, revocation, or whether the signing state is the
- * one in the zone, and it cannot tell a chip from its copy.
+ * the chip lets us read, and every group that was read on this reader since the authentication.
+ * So read first and validate last, and read again whenever you have to authenticate again.
+ *
+ * It does not look at dates, revocation or key usage, or at whether the signing state is the one
+ * in the zone. It cannot tell a chip from its copy, nor whether DG1 is what the page shows.
  *
  * QOR_OK means genuine. Besides the failures of reading and parsing, there are, in this order:
  * - MRTD_VERIFY_CSCA_NOT_EXIST: the folder has no root for the Document Signer;
@@ -154,11 +157,10 @@ QOR_API QOR_STATUS MRTDValidate(const char *csca_folder, char **report, const ch
 
 /**
  * MRTDValidate() with two flags, each 0 or 1. `document_integrity`: the data groups are those that
- * the Document Signer named in the document has signed. `csca_root_validity`: the root that this
- * signer names is in the folder, and its own signature is good.
+ * the Document Signer named in the document has signed. `csca_root_validity`: a root in the folder
+ * has signed that signer's certificate, and the root's own signature is good.
  *
- * Neither says that the root did sign the signer, so a forgery can have both set: it is the status
- * that decides.
+ * A forgery can have either flag set. Both are set exactly when the status is QOR_OK.
  *
  * - `report`: allocated on success; release it with VXFree().
  * - `separator`: may be null.

@@ -74,7 +74,7 @@ uint64_t initial_ssc(NonceView chip_nonce, NonceView reader_nonce) {
 }
 
 Result<Session> authenticate(Reader& reader, FixedView<kProtoKeyLength> proto_key) {
-  ReadLog::forget();
+  ReadLog::forget(reader);
   QOR_CHECK(send(reader, kSelectApplication));
   QOR_TRY(challenge, send(reader, kGetChallenge));
   QOR_TRY(chip_nonce,

@@ -14,7 +14,7 @@ class Channel {
  public:
   // The counter stays the caller's, and moves on with every message, whatever the outcome.
   Channel(Reader& reader, const Keys& keys, uint64_t& ssc)
-      : reader_(reader), keys_(keys), ssc_(ssc), log_(ReadLog::of_channel(keys)) {}
+      : reader_(reader), keys_(keys), ssc_(ssc), log_(ReadLog::of_channel(reader, keys)) {}
 
   // The chip's refusal is QOR_APDU_SW_TAG | SW.
   Result<Bytes> read_file(FileId id);

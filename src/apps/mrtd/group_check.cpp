@@ -75,8 +75,8 @@ class GroupCheck {
   }
 
   Result<Bytes> calculate_hash(Group group, ByteView stored) {
-    const ByteView known = channel_.log().sha256(file_of(group));
-    if (group <= kFaceGroup && equal(known, stored)) return to_bytes(known);
+    Bytes known = channel_.log().sha256(file_of(group));
+    if (group <= kFaceGroup && equal(known, stored)) return known;
     QOR_TRY(contents, channel_.read_file(file_of(group)));
     return crypto::hash(algorithm_, contents);
   }

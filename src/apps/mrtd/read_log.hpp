@@ -5,37 +5,35 @@
 // genuine one when it is being checked.
 #pragma once
 
-#include <map>
+#include <memory>
 
 #include "apps/mrtd/bac_crypto.hpp"
 #include "apps/mrtd/lds.hpp"
+#include "core/reader.hpp"
 
 namespace qor::mrtd {
 
 class ReadLog {
  public:
-  // The process keeps the log of the channel that read last. Any other channel's starts empty.
-  static ReadLog of_channel(const Keys& keys);
-  static void forget();
+  // The keys tell the channel, whichever copy of a handle they come with. Its log is kept until the
+  // reader authenticates again or goes on to another channel, whatever other readers do meanwhile.
+  static ReadLog of_channel(const Reader& reader, const Keys& keys);
+  static void forget(const Reader& reader);
 
   void record(FileId file, ByteView contents);
 
-  bool has(FileId file) const { return entries_.contains(file); }
+  bool has(FileId file) const { return !sha256(file).empty(); }
   // Of the last reading; empty when there was none.
-  ByteView sha256(FileId file) const { return has(file) ? entries_.at(file).sha256 : ByteView{}; }
+  Bytes sha256(FileId file) const;
   // Whether any two readings differed.
-  bool changed(FileId file) const { return has(file) && entries_.at(file).changed; }
+  bool changed(FileId file) const;
+
+  struct Files;
 
  private:
-  struct Entry {
-    Bytes sha256;
-    bool changed = false;
-  };
+  explicit ReadLog(std::shared_ptr<Files> files) : files_(std::move(files)) {}
 
-  void publish() const;
-
-  Bytes channel_;  // a digest of its keys, which are not to outlive the session
-  std::map<FileId, Entry> entries_;
+  std::shared_ptr<Files> files_;
 };
 
 }  // namespace qor::mrtd

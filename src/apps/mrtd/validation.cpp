@@ -113,8 +113,7 @@ Result<Bytes> find_issuer(const Certificate& signer, std::string_view folder, Re
   return std::move(csca);
 }
 
-Status check_chain(const Certificate& signer, std::string_view folder, Report& report,
-                   Verdict& verdict) {
+Status check_chain(const Certificate& signer, std::string_view folder, Report& report) {
   QOR_TRY(csca_bytes, find_issuer(signer, folder, report));
   const Certificate csca{csca_bytes};
   const Status issued = signer.verify_signed_by(csca);
@@ -130,7 +129,6 @@ Status check_chain(const Certificate& signer, std::string_view folder, Report& r
     report.line(Level::Result, "Root CSCA have wrong signature! Compromised trust anchor!");
     return fail(MRTD_VERIFY_WRONG_CSCA_SIGNATURE);
   }
-  verdict.csca_root_validity = true;
   if (!issued) return fail(MRTD_VERIFY_WRONG_DS_SIGNATURE);
   return {};
 }
@@ -152,7 +150,8 @@ Status check_document(Channel& channel, std::string_view folder, Report& report,
   if (!digest_holds || channel.log().changed(kSodFile)) integrity = fail(MRTD_WRONG_SOD_DATA);
   if (!groups_hold) integrity = fail(MRTD_EF_DG_WRONG_DATA);
   verdict.document_integrity = integrity.has_value();
-  QOR_CHECK(check_chain(signer, folder, report, verdict));
+  QOR_CHECK(check_chain(signer, folder, report));
+  verdict.csca_root_validity = true;
   QOR_CHECK(integrity);
 
   report.blank(Level::Result);

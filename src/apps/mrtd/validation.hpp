@@ -8,12 +8,11 @@
 
 namespace qor::mrtd {
 
-// Only `status` says whether the document is genuine. The flags say how far the checks came, and
-// leave out the last link.
+// `status` is a success exactly when both flags are set.
 struct Verdict {
   Status status = fail(MRTD_WRONG_SOD_DATA);
   bool document_integrity = false;  // the first three links hold
-  bool csca_root_validity = false;  // the CSCA was found, and its own signature is good
+  bool csca_root_validity = false;  // the last one holds, and the CSCA's own signature is good
 };
 
 Verdict validate(Channel& channel, std::string_view csca_folder, Report& report);

@@ -69,6 +69,13 @@ TEST_F(ReadOut, AChipCannotShowOneNameAndHaveAnotherChecked) {
   EXPECT_THAT(json, EndsWith(R"("document_integrity":false,"csca_root_validity":true})"));
 }
 
+TEST_F(ReadOut, AForgersOwnSignerShowsInTheText) {
+  passport.files[dg(1)] = specimen("forged/dg1.der");
+  passport.files[Passport::kSod] = specimen("forged/own_signer.der");
+  EXPECT_EQ(read_out(), MRTD_VERIFY_WRONG_DS_SIGNATURE);
+  EXPECT_THAT(json, EndsWith(R"("document_integrity":true,"csca_root_validity":false})"));
+}
+
 TEST_F(ReadOut, TheTextIsCompleteWithoutAnImageOrATrustAnchor) {
   std::filesystem::current_path("chip");
   EXPECT_EQ(read_out(), MRTD_VERIFY_CSCA_NOT_EXIST);

@@ -143,6 +143,33 @@ TEST(Validation, WhatTheApplicationWasShownIsWhatIsJudged) {
   });
 }
 
+TEST(Validation, TheNextReaderDoesNotMakeUsForgetWhatWasShown) {
+  Border border;
+  border.show_altered(dg(1));
+
+  border.rig.bridge.serial = "FT000002";  // makes room on the bus
+  Border next;
+  ASSERT_EQ(next.read(dg(1)), QOR_OK);
+  EXPECT_EQ(border.validate().status, MRTD_EF_DG_WRONG_DATA);
+  EXPECT_EQ(next.validate().status, QOR_OK);
+}
+
+TEST(Validation, CopiesOfAHandleShareWhatWasShown) {
+  Border b;
+  ASSERT_EQ(b.read(dg(1)), QOR_OK);
+
+  QOR_HANDLE twin = *b.handle;
+  uint8_t* file = nullptr;
+  uint32_t length = 0;
+  b.alter(dg(2));
+  EXPECT_EQ(
+      MRTDFileReadBacToHeapM(&twin, sw(dg(2)).data(), &file, &length, b.ks_enc, b.ks_mac, &b.ssc),
+      QOR_OK);
+  VXFree(file);
+  b.alter(dg(2));
+  EXPECT_EQ(b.validate().status, MRTD_EF_DG_WRONG_DATA);
+}
+
 TEST(Validation, OneDocumentsDigestNeverVouchesForAnother) {
   Border border;
   border.change_name();
@@ -171,15 +198,15 @@ TEST(Validation, ForgedSecurityObjectsAreRefused) {
       {"another ECDSA signature", MOVES(b.sod("sod/brainpool"); b.alter(kSod)),
        PKCS7_WRONG_SIGNATURE, 0, 1, wrong_signature},
       {"a signer of his own", MOVES(b.change_name(); b.sod("forged/own_signer")),
-       MRTD_VERIFY_WRONG_DS_SIGNATURE, 1, 1, wrong_signer},
+       MRTD_VERIFY_WRONG_DS_SIGNATURE, 1, 0, wrong_signer},
       {"the real certificate after his own",
        MOVES(b.change_name(); b.sod("forged/own_then_real_signer")), MRTD_VERIFY_WRONG_DS_SIGNATURE,
-       1, 1, wrong_signer},
+       1, 0, wrong_signer},
       {"the real certificate before his own",
        MOVES(b.change_name(); b.sod("forged/real_then_own_signer")), PKCS7_WRONG_SIGNATURE, 0, 1,
        wrong_signature},
       {"the chain's status comes first", MOVES(b.sod("forged/own_signer")),
-       MRTD_VERIFY_WRONG_DS_SIGNATURE, 0, 1, "TAMPERED"},
+       MRTD_VERIFY_WRONG_DS_SIGNATURE, 0, 0, "TAMPERED"},
       {"an ECDSA scheme for an RSA key",
        MOVES(b.patch_sod("06 09 2A864886F70D01010B 0500", "06 08 2A8648CE3D040302 040100")),
        PKCS7_SIG_SCH_NOT_MATCH_CERT_KEY_TYPE, 0, 1, "signature scheme doesn't match"},
