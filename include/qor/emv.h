@@ -20,6 +20,8 @@ QOR_BEGIN_DECLS
 
 /**
  * The primary account number as text. An odd number of digits ends in the card's filler, "f".
+ * Nothing proves that it is genuine. To get at it a transaction is begun and left unfinished,
+ * which the card may count.
  *
  * EMV_ERR_AFL_NOT_FOUND when no record that could be read holds one, whichever step after the
  * first selection failed. EMV_ERR_TAG_WRONG_SIZE when it is empty or above 10 bytes.

@@ -19,7 +19,8 @@ QOR_BEGIN_DECLS
 
 /**
  * @name JCStorageGetFilesListSize
- * The number of files; 0 after a failure. QOR_COMMUNICATION_ERROR for a list that is cut short.
+ * The number of files; 0 after a failure. QOR_COMMUNICATION_ERROR for a list that is cut short,
+ * and QOR_BUFFER_SIZE_EXCEEDED for one of more than 16 files.
  * @{
  */
 QOR_API QOR_STATUS JCStorageGetFilesListSizeHnd(QOR_HANDLE *handle, uint32_t *count);

@@ -1,29 +1,19 @@
 #include "base/linked_list.hpp"
 
 #include <cstdlib>
-#include <new>
+
+#include "base/c_record.hpp"
 
 namespace qor::list {
-namespace {
-
-// From malloc(), so that a C caller can release it.
-template <class T>
-T* make() {
-  auto* record = static_cast<T*>(std::calloc(1, sizeof(T)));
-  if (!record) throw std::bad_alloc{};
-  return record;
-}
-
-}  // namespace
 
 QOR_LIST* allocate(QOR_LIST** out) {
-  auto* list = make<QOR_LIST>();
+  auto* list = new_c_record<QOR_LIST>();
   if (out) *out = list;
   return list;
 }
 
 QOR_LIST_NODE* append(QOR_LIST& list, void* data) {
-  auto* node = make<QOR_LIST_NODE>();
+  auto* node = new_c_record<QOR_LIST_NODE>();
   node->data = data;
   (list.tail ? list.tail->next : list.head) = node;
   list.tail = node;

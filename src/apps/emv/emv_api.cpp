@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "apps/emv/commands.hpp"
+#include "base/c_record.hpp"
 
 namespace qor::emv::api {
 
@@ -47,7 +48,7 @@ Result<std::pair<QOR_EMV_AFL*, size_t>> to_list(const Result<Afl>& afl) {
   std::unique_ptr<QOR_EMV_AFL, decltype(&free_list)> list{nullptr, free_list};
   QOR_EMV_AFL* last = nullptr;
   for (const QOR_EMV_AFL& entry : *afl) {
-    auto* const copy = allocate<QOR_EMV_AFL>();
+    auto* const copy = new_c_record<QOR_EMV_AFL>();
     *copy = entry;
     if (last) {
       last->next = copy;

@@ -1,18 +1,21 @@
 #include "apps/emv/read_out.hpp"
 
+#include <qor/emv.h>
+
 #include "apps/emv/commands.hpp"
 #include "apps/emv/dol.hpp"
 #include "apps/emv/finders.hpp"
 #include "apps/emv/transaction.hpp"
 #include "base/hex.hpp"
 #include "base/log.hpp"
+#include "base/text.hpp"
 
 namespace qor::emv {
 namespace {
 
 constexpr uint8_t kSw1Success = 0x90;
 constexpr unsigned kLastRecordNumber = 255;
-constexpr size_t kMaxPanSize = 10;
+constexpr size_t kMaxPanSize = (QOR_EMV_PAN_SIZE - 1) / 2;
 
 // Names the step in the log if it has failed.
 template <class T>
@@ -118,7 +121,7 @@ Result<Bytes> read_newest_record(Reader& reader, LogEntry log, size_t record_siz
 
 }  // namespace
 
-Result<std::string> read_pan(Reader& reader, std::string_view df_name) {
+Status read_pan(Reader& reader, std::string_view df_name, std::span<char> text) {
   ReadOut card{reader};
   QOR_CHECK(card.open(df_name));
   static_cast<void>(card.read_application());  // what came before a failure may hold the number
@@ -127,7 +130,10 @@ Result<std::string> read_pan(Reader& reader, std::string_view df_name) {
   if (pan->value_length == 0 || pan->value_length > kMaxPanSize) {
     return fail(EMV_ERR_TAG_WRONG_SIZE);
   }
-  return to_hex(value_of(*pan), LetterCase::Lower);
+  std::string digits = to_hex(value_of(*pan), LetterCase::Lower);
+  copy_text(digits, text);
+  wipe(digits.data(), digits.size());
+  return {};
 }
 
 Result<std::string> read_last_transaction(Reader& reader, std::string_view df_name) {

@@ -8,7 +8,8 @@
 
 namespace qor::emv {
 
-Result<std::string> read_pan(Reader& reader, std::string_view df_name);
+// `text` has QOR_EMV_PAN_SIZE characters. No other copy of the number stays in memory.
+Status read_pan(Reader& reader, std::string_view df_name, std::span<char> text);
 Result<std::string> read_last_transaction(Reader& reader, std::string_view df_name);
 
 }  // namespace qor::emv

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "apps/emv/tables.hpp"
+#include "base/c_record.hpp"
 #include "base/heap.hpp"
 
 namespace qor::emv {
@@ -18,7 +19,7 @@ constexpr int kMaxLevels = 128;
 
 Tree make_node(const Header& header) {
   const QOR_EMV_TAG& info = tag_info(header.tag);
-  Tree node{allocate<Node>()};
+  Tree node{new_c_record<Node>()};
   *node = {.tag = header.tag,
            .tag_length = header.tag_length,
            .name = info.name,

@@ -1,9 +1,7 @@
 // A card's BER-TLV as a tree of the nodes that the C API hands out.
 #pragma once
 
-#include <cstdlib>
 #include <memory>
-#include <new>
 
 #include <qor/lowlevel/emv_parser.h>
 
@@ -17,14 +15,6 @@ struct TreeDeleter {
   void operator()(Node* node) const;
 };
 using Tree = std::unique_ptr<Node, TreeDeleter>;
-
-// A C record of zeros, to be released with free().
-template <class T>
-T* allocate() {
-  void* record = std::calloc(1, sizeof(T));
-  if (!record) throw std::bad_alloc{};
-  return static_cast<T*>(record);
-}
 
 inline ByteView value_of(const Node& node) {
   return node.value ? ByteView{node.value, node.value_length} : ByteView{};

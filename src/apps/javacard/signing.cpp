@@ -65,9 +65,9 @@ Result<uint16_t> end_signature(Reader& reader) {
   return collect(reader, {kSign});
 }
 
-QOR_STATUS refuse_signing() {
+QOR_STATUS refuse_signing(QOR_STATUS status) {
   glob_sig_len = 0;
-  return QOR_PARAMETERS_ERROR;
+  return status;
 }
 
 Status copy_signature(ByteSpan signature) {

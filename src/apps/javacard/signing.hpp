@@ -19,8 +19,8 @@ Status begin_signature(Reader& reader, Signer signer, ByteView data);
 Status update_signature(Reader& reader, ByteView data);
 Result<uint16_t> end_signature(Reader& reader);
 
-// What a step with a null argument comes to: no signature, and QOR_PARAMETERS_ERROR.
-QOR_STATUS refuse_signing();
+// For a step with a null argument or handle, which must not leave the last signature either.
+QOR_STATUS refuse_signing(QOR_STATUS status);
 
 Status copy_signature(ByteSpan signature);
 
