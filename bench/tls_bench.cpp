@@ -1,5 +1,7 @@
 // Our TLS client against libssl's, with the same libssl server in memory. Only the time spent in
-// the client counts.
+// the client counts. Both check the chain and the host, and run the same suite, curve and signature
+// scheme. Much of libssl's handshake goes into decoding the certificate, which is therefore timed
+// by itself as well.
 #include <chrono>
 #include <utility>
 
@@ -20,7 +22,7 @@ constexpr const char* kSuite = "ECDHE-RSA-AES256-GCM-SHA384";
 constexpr int kChunkSize = 16384;
 constexpr size_t kBulkSize = 16 * kChunkSize;
 
-// Both clients check the chain and the host. feed() gives the count of bytes decrypted.
+// feed() gives the count of bytes decrypted.
 
 class OurClient {
  public:
@@ -86,7 +88,10 @@ class LibsslClient {
     static SSL_CTX* const made = [] {
       SSL_CTX* context = SSL_CTX_new(TLS_client_method());
       SSL_CTX_set_max_proto_version(context, TLS1_2_VERSION);
+      SSL_CTX_set_cipher_list(context, kSuite);
       SSL_CTX_set1_groups_list(context, "P-256");
+      SSL_CTX_set1_sigalgs_list(context, "RSA+SHA256");
+      SSL_CTX_set_options(context, SSL_OP_NO_EXTENDED_MASTER_SECRET);
       SSL_CTX_set_verify(context, SSL_VERIFY_PEER, nullptr);
       X509_STORE_add_cert(SSL_CTX_get_cert_store(context), root().certificate.get());
       return context;
@@ -123,12 +128,53 @@ std::unique_ptr<Client> connect(TlsPeer& peer, Stopwatch& watch) {
 }
 
 template <class Client>
+bool accepts(const Party& party) {
+  TlsPeer peer{{party}, kSuite};
+  Stopwatch untimed;
+  return connect<Client>(peer, untimed)->established();
+}
+
+// A client that skipped a check would be the faster for it.
+template <class Client>
+bool checks_the_server() {
+  const Party stranger = issue({"Test root", client().key, nullptr, {kAuthority}});
+  return !accepts<Client>(issue({"127.0.0.1", server().key, &stranger})) &&
+         !accepts<Client>(issue({"other.example", server().key, &root()}));
+}
+
+bool ran_the_common_exchange(const TlsPeer& peer) {
+  int hash = 0;
+  int scheme = 0;
+  SSL_get_signature_nid(peer.ssl(), &hash);
+  SSL_get_signature_type_nid(peer.ssl(), &scheme);
+  return SSL_get_negotiated_group(peer.ssl()) == NID_X9_62_prime256v1 && hash == NID_sha256 &&
+         scheme == EVP_PKEY_RSA && !SSL_session_reused(peer.ssl());
+}
+
+template <class Client>
 void handshake(benchmark::State& state) {
+  if (!checks_the_server<Client>()) state.SkipWithError("a false server was accepted");
   for (auto _ : state) {
     TlsPeer peer{{server()}, kSuite};
     Stopwatch watch;
     if (!connect<Client>(peer, watch)->established()) state.SkipWithError("no handshake");
+    if (!ran_the_common_exchange(peer)) state.SkipWithError("another key exchange");
     state.SetIterationTime(watch.seconds());
+  }
+}
+
+void our_decoding(benchmark::State& state) {
+  const Data der = server().der();
+  for (auto _ : state) {
+    tls_destroy_certificate(asn1_parse(nullptr, der.data(), static_cast<int>(der.size()), 0));
+  }
+}
+
+void libssl_decoding(benchmark::State& state) {
+  const Data der = server().der();
+  for (auto _ : state) {
+    const uint8_t* start = der.data();
+    X509_free(d2i_X509(nullptr, &start, static_cast<long>(der.size())));
   }
 }
 
@@ -172,6 +218,8 @@ void send(benchmark::State& state) {
 
 BENCHMARK(handshake<OurClient>)->Name("TLS handshake/qor")->UseManualTime();
 BENCHMARK(handshake<LibsslClient>)->Name("TLS handshake/baseline")->UseManualTime();
+BENCHMARK(our_decoding)->Name("TLS handshake, of which the certificate/qor");
+BENCHMARK(libssl_decoding)->Name("TLS handshake, of which the certificate/baseline");
 BENCHMARK(receive<OurClient>)->Name("TLS AES-GCM, receiving 256 KiB/qor")->UseManualTime();
 BENCHMARK(receive<LibsslClient>)->Name("TLS AES-GCM, receiving 256 KiB/baseline")->UseManualTime();
 BENCHMARK(send<OurClient>)->Name("TLS AES-GCM, sending 16 KiB/qor")->UseManualTime();

@@ -52,10 +52,14 @@ QOR_API QOR_STATUS VX_TLS_SetClientCertificate(int32_t type, const uint8_t *data
 QOR_API QOR_STATUS VX_TLS_SetClientX509PrivateKey_PEM(const uint8_t *data, uint32_t size);
 
 /**
- * Sends "GET `path`" to `host`, a name or an IPv4 address that the server's certificate must
- * bear, and gives the raw response: status line, header fields and body, with a 0 byte after it.
- * A RESPONSE IS CUT TO 8191 BYTES, and the status does not show it. Release `*response` whenever
- * it is not null: a failed handshake leaves an empty one.
+ * Sends "GET `path`" to `host`, and gives the raw response: status line, header fields and body,
+ * with a 0 byte after it. Release `*response` whenever it is not null: a failed handshake leaves
+ * an empty one. `host` is a name or an IPv4 address, which the server's certificate must bear as
+ * its common name or as a DNS name.
+ *
+ * QOR_OK DOES NOT SAY THAT THE RESPONSE IS WHOLE. It is cut to 8191 bytes, and it ends wherever
+ * the connection closes between two records, which anyone on the path can bring about. Check it
+ * against its Content-Length or its last chunk.
  *
  * `pin` is the card's. It is kept for later requests, which may pass a `pin_length` of 0.
  * Connecting, the handshake and each wait for more of the response time out, after 30 s unless

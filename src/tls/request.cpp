@@ -75,7 +75,8 @@ class Exchange {
       event = step();
       collect();
     }
-    // Once the response is full, nothing that the caller would get is missing.
+    // Once the response is full, nothing that the caller would get is missing. Many servers hang up
+    // without a close_notify, so that is an end too, unless it comes inside a record.
     const bool full = response_.size() == kMaxResponseSize;
     const bool ended = event == Event::Closed && context_.input.empty();
     if (event == Event::Failed || response_.empty() || !(full || ended)) {

@@ -79,23 +79,48 @@ TEST_P(Interop, AServerThatWantsACertificateRefusesUsWithoutOne) {
   EXPECT_EQ(get(program.port()).status, TLS_CONNECTING_ERROR);
 }
 
-// Not with gnutls-serv, which runs DHE only for clients that name a group of RFC 7919.
+// A client that is driven by hand, for what the HTTPS request never does.
+struct Caller : Client {
+  explicit Caller(const TlsProgram& program)
+      : socket(*net::connect_tcp(net::make_address(*net::parse_host("127.0.0.1"), program.port()),
+                                 60s)) {
+    trust_root();
+  }
+
+  // Sends and receives for as long as tls_established() gives this.
+  void talk_while(int established) {
+    for (Data chunk(4096); tls_established(*this) == established;) {
+      ASSERT_EQ(send_pending(socket.get(), *this), 0);
+      const auto received = net::receive(socket.get(), chunk, Deadline{60s});
+      ASSERT_TRUE(received);
+      feed(DataView{chunk}.first(received->size));
+    }
+  }
+
+  Descriptor socket;
+};
+
+// Not with gnutls-serv, for which a system's /etc/gnutls/config may rule DHE out.
 TEST(Dhe, WorksWithOpensslWhenItIsOffered) {
   const TlsProgram program{Kind::Openssl, "-cipher DHE"};
-  const auto socket =
-      net::connect_tcp(net::make_address(*net::parse_host("127.0.0.1"), program.port()), 60s);
-  ASSERT_TRUE(socket);
-  Client tls;
-  tls.trust_root();
+  Caller tls{program};
   tls.offer(0x009F);
-  for (Data chunk(4096); tls_established(tls) == 0;) {
-    ASSERT_EQ(send_pending(socket->get(), tls), 0);
-    const auto received = net::receive(socket->get(), chunk, Deadline{60s});
-    ASSERT_TRUE(received);
-    tls.feed(DataView{chunk}.first(received->size));
-  }
+  tls.talk_while(0);
   EXPECT_EQ(tls_established(tls), 1);
   EXPECT_STREQ(tls_cipher_name(tls), "DHE-RSA-AES256GCM-SHA384");
+}
+
+TEST(Rehandshake, WorksWhenGnutlsAsksForIt) {
+  const TlsProgram program{Kind::Gnutls, "--echo"};
+  Caller tls{program};
+  tls_client_connect(tls);
+  tls.talk_while(0);
+  const Data command = text("**REHANDSHAKE**\n");
+  ASSERT_EQ(tls_write(tls, command.data(), size_of(command)), size_of(command));
+  tls.talk_while(1);
+  ASSERT_EQ(tls_established(tls), 0);
+  tls.talk_while(0);
+  EXPECT_EQ(tls_established(tls), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Interop, ::testing::Values(Kind::Openssl, Kind::Gnutls),

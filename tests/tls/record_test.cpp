@@ -1,8 +1,32 @@
+#include <set>
+
 #include <openssl/evp.h>
 
 #include "base/clock.hpp"
 #include "crypto/random.hpp"
 #include "tls/client.hpp"
+
+namespace {
+
+// The work of the library's MACs, in the 64-byte blocks of SHA-1.
+thread_local size_t bytes_in_mac = 0;
+thread_local size_t blocks_hashed = 0;
+
+}  // namespace
+
+extern "C" decltype(EVP_MAC_update) __real_EVP_MAC_update;
+extern "C" decltype(EVP_MAC_final) __real_EVP_MAC_final;
+
+extern "C" int __wrap_EVP_MAC_update(EVP_MAC_CTX* mac, const uint8_t* data, size_t size) {
+  bytes_in_mac += size;
+  return __real_EVP_MAC_update(mac, data, size);
+}
+
+extern "C" int __wrap_EVP_MAC_final(EVP_MAC_CTX* mac, uint8_t* out, size_t* size, size_t room) {
+  constexpr size_t kLeastPadding = 9;
+  blocks_hashed += (std::exchange(bytes_in_mac, 0) + kLeastPadding + 63) / 64;
+  return __real_EVP_MAC_final(mac, out, size, room);
+}
 
 namespace qor::test {
 namespace {
@@ -13,10 +37,11 @@ struct Connection {
     EXPECT_TRUE(tls.shake_hands(peer));
   }
 
-  // The first after the server's Finished, with HMAC-SHA-1.
+  // With HMAC-SHA-1.
   Data mac(const Data& content) const {
     const Bytes& key = tls->negotiation.server_keys.mac_key;
-    const Data covered = bytes("00*7 01") + record(23, content);
+    const Data covered =
+        bytes("00*7") + Data{low_byte(tls->remote.sequence())} + record(23, content);
     Data value(20);
     EVP_Q_mac(nullptr, "HMAC", nullptr, "SHA1", nullptr, key.data(), key.size(), covered.data(),
               covered.size(), value.data(), value.size(), nullptr);
@@ -63,6 +88,47 @@ TEST(Records, BadPaddingAndABadMacLookTheSame) {
     link.tls.talk(link.peer);
     EXPECT_EQ(link.peer.fatal_alert, row.accepted ? -1 : 20);
   }
+}
+
+TEST(Records, TheHashingDoesNotTellHowMuchPaddingThereWas) {
+  Connection link{"AES128-SHA"};
+  for (const size_t size : {48, 64, 80, 96, 320}) {
+    std::set<size_t> counts;
+    for (size_t value = 0; value <= 255; ++value) {  // too large a value is bad padding
+      const Data forged = link.encrypted(Data(size, low_byte(value)));
+      blocks_hashed = 0;
+      ASSERT_FALSE(link.tls->remote.cbc()->open({}, DataView{forged}.subspan(5)));
+      counts.insert(blocks_hashed);
+    }
+    EXPECT_THAT(counts, ::testing::ElementsAre(::testing::Gt(0U))) << size;
+  }
+}
+
+TEST(Records, DataUnderTheRightKeysIsRefusedInsideAHandshake) {
+  const Data content = text("twelve bytes");
+  // The server's last record before the data: its ServerHello, and its ChangeCipherSpec.
+  for (const int last : {22, 20}) {
+    Connection link{"AES128-SHA"};
+    link.tls.feed(link.peer.ask_to_renegotiate());
+    if (last == 20) link.tls.feed(link.peer.feed(link.tls.take_output()));
+    for (const Data& one : records_of(link.peer.feed(link.tls.take_output()))) {
+      ASSERT_EQ(link.tls.feed(one), size_of(one));
+      if (one[0] == last) break;
+    }
+    const Data data = link.encrypted(content + link.mac(content) + bytes("0F*16"));
+    EXPECT_EQ(link.tls.feed(data), QOR_TLS_UNEXPECTED);
+    EXPECT_EQ(link.tls.read_all(), Data{});
+  }
+}
+
+TEST(Records, AForgedRecordCannotStandInForARealOne) {
+  Connection link{"AESGCM"};
+  link.peer.say(text("do not "));
+  const auto parse = [&](const Data& one) {
+    return tls_parse_message(link.tls, one.data(), size_of(one), nullptr);
+  };
+  EXPECT_EQ(parse(record(23, {})), QOR_TLS_MALFORMED);  // which leaves the context unbroken
+  EXPECT_EQ(parse(link.peer.say(text("open the door"))), QOR_TLS_BAD_RECORD_MAC);
 }
 
 TEST(Records, AFaultyRecordBreaksTheContext) {

@@ -65,6 +65,7 @@ class Site {
  private:
   void serve() {
     const Descriptor line{accept(listener_.get(), nullptr, nullptr)};
+    if (!line) return;  // the client gave up before this thread ran
     accepted_ = true;
     bool answered = false;
     for (Data chunk(4096); const auto got = net::receive(line.get(), chunk, Deadline{60s});) {
@@ -141,6 +142,14 @@ TEST_F(Request, ALongResponseIsCut) {
   EXPECT_EQ(text(response.text.value_or("")), slice(body, 0, 8191));
 }
 
+TEST_F(Request, AHangUpBetweenRecordsEndsTheResponse) {
+  Site site;
+  site.respond = [&] { return site.peer.say(text(kPage)); };
+  const Response response = get(site.open());
+  EXPECT_EQ(response.status, QOR_OK);
+  EXPECT_EQ(response.text, kPage);
+}
+
 TEST_F(Request, BadArgumentsAreRefusedBeforeConnecting) {
   const Site closed;
   const uint16_t port = closed.port();
@@ -195,6 +204,17 @@ TEST_F(Request, AHostileServerNeverSeesTheRequest) {
     EXPECT_FALSE(site.saw_application_data());
     EXPECT_EQ(site.peer.fatal_alert, row.alert);
   }
+}
+
+TEST_F(Request, ACloseNotifySlippedIntoTheHandshakeEndsNoResponse) {
+  Site site;
+  site.tamper = [](Data& one) {
+    if (one[0] == 20) one = record(21, {1, 0}) + one;
+  };
+  const Response response = get(site.open());
+  site.finish();
+  EXPECT_EQ(response.status, TLS_CONNECTING_ERROR);
+  EXPECT_FALSE(site.saw_application_data());
 }
 
 TEST_F(Request, NoServerIsTrustedWithoutRoots) {

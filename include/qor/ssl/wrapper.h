@@ -144,7 +144,8 @@ QOR_API int SSL_connect(tls_context *ssl);
 QOR_API int SSL_accept(tls_context *ssl);
 
 /**
- * Waits for decrypted data, and gives the count copied; 0 when the server has closed.
+ * Waits for decrypted data, and gives the count copied. 0 when the connection has closed, with or
+ * without a close_notify: your protocol must tell whether the data is whole.
  *
  * - `ssl`: may be null.
  */

@@ -47,8 +47,9 @@ void judge_server_chain(Context& context, ChainCheck check) {
 Certificates certificates_to_send(const Context& context) {
   Certificates fitting;
   for (const SharedCertificate& certificate : context.identity.certificates) {
-    if ((certificate->key_algorithm == QOR_TLS_EC) == context.suite().ecdsa)
+    if ((certificate->key_algorithm == QOR_TLS_EC) == context.suite().ecdsa) {
       fitting.push_back(certificate);
+    }
   }
   return fitting;
 }

@@ -28,8 +28,10 @@ Result<Bytes> Direction::seal(Content type, uint16_t version, ByteView content) 
 }
 
 Result<ByteView> Direction::open(const RecordHeader& header, ByteView fragment) {
-  const RecordId id{sequence_++, header.type, header.version};
-  return std::visit([&](auto& cipher) { return cipher.open(id, fragment); }, current_);
+  const RecordId id{sequence_, header.type, header.version};
+  QOR_TRY(content, std::visit([&](auto& cipher) { return cipher.open(id, fragment); }, current_));
+  ++sequence_;  // only now, or a forged record could take the place of a real one
+  return content;
 }
 
 Status Direction::change_cipher() {

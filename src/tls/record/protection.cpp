@@ -41,6 +41,17 @@ size_t checked_padding(ByteView room) {
   return (last + 1) & mask_if_less(wrong, 1);
 }
 
+// As many hash blocks as the MAC of this content takes fewer than that of content without padding,
+// and one more, so that there is always something to hash.
+ByteView hash_filler(size_t mac_size, size_t content_size, size_t padding) {
+  static constexpr ByteArray<kMaxPadding + 2 * size_t{128}> kZeros{};
+  const unsigned block_bits = mac_hash(mac_size) == crypto::Hash::Sha384 ? 7 : 6;
+  // The hash closes with a byte and then a length, which takes an eighth of a block (FIPS 180-4).
+  const size_t last_byte = sizeof(Associated) + content_size + (size_t{1} << block_bits) / 8;
+  const size_t spared = ((last_byte + padding) >> block_bits) - (last_byte >> block_bits);
+  return ByteView{kZeros}.first((spared + 1) << block_bits);
+}
+
 }  // namespace
 
 CbcProtection::CbcProtection(crypto::BlockCipher cipher, const TrafficKeys& keys)
@@ -75,13 +86,13 @@ Result<ByteView> CbcProtection::open(const RecordId& id, ByteView fragment) {
   result_ = std::move(decrypted);
   const ByteView plain = ByteView{result_}.subspan(kBlock);
 
-  // A peer who can tell bad padding from a bad MAC can decrypt. So the MAC is checked either way,
-  // and the padding is hashed as well, which evens out the work.
+  // Whoever can tell good padding from bad can decrypt, and the time of one hash block is enough to
+  // tell ("Lucky Thirteen"). So the MAC is checked either way, and the blocks are made up.
   const size_t padding = checked_padding(plain.subspan(hmac_.size()));
   const ByteView content = plain.first(plain.size() - hmac_.size() - padding);
   const bool mac_is_right =
       crypto::constant_time_equal(mac(id, content), plain.subspan(content.size(), hmac_.size()));
-  hmac_.update(plain.last(padding)).finish();
+  hmac_.update(hash_filler(hmac_.size(), content.size(), padding)).finish();
   if ((padding & (0 - size_t{mac_is_right})) == 0) return fail(kBadRecordMac);
   return content;
 }

@@ -104,8 +104,9 @@ Status read_signature(const x509::Certificate& source, tls_certificate& into, Pa
   QOR_TRY(id, read_algorithm(algorithm, outcome));
   into.signature_algorithm = id;
   QOR_TRY(tbs, source.field(Field::Tbs));
-  if (const auto hash = hash_of_algorithm(id))
+  if (const auto hash = hash_of_algorithm(id)) {
     assign(into.tbs_hash, crypto::hash(*hash, tbs.whole));
+  }
   QOR_TRY(signature, source.signature());
   assign_unsigned(into.signature, signature);
   return {};
