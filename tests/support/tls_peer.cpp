@@ -36,6 +36,14 @@ TlsPeer::TlsPeer(const std::vector<Party>& chain, const char* ciphers) {
   SSL_set_accept_state(ssl());
 }
 
+bool TlsPeer::offers(const char* ciphers) {
+  const std::shared_ptr<SSL_CTX> settings{SSL_CTX_new(TLS_server_method()), SSL_CTX_free};
+  SSL_CTX_set_security_level(settings.get(), 0);
+  const bool offered = SSL_CTX_set_cipher_list(settings.get(), ciphers) == 1;
+  ERR_clear_error();
+  return offered;
+}
+
 void TlsPeer::require_client_certificate() {
   SSL_set_verify(ssl(), SSL_VERIFY_PEER | SSL_VERIFY_FAIL_IF_NO_PEER_CERT, nullptr);
 }

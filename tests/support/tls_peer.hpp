@@ -9,6 +9,8 @@ class TlsPeer {
  public:
   // The server's own certificate comes first. `ciphers` is in libssl's notation.
   explicit TlsPeer(const std::vector<Party>& chain = {server()}, const char* ciphers = "ALL");
+  // Whether this machine's libssl has these ciphers at all: some builds leave DHE out.
+  static bool offers(const char* ciphers);
 
   SSL* ssl() const { return ssl_.get(); }
   // The client's must lead to root().

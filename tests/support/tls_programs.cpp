@@ -42,6 +42,9 @@ std::uint16_t listening_port(pid_t process) {
   return 0;
 }
 
+// The machine's own settings for these programs may rule suites out; the tests choose their own.
+constexpr const char* kOwnSettings = "OPENSSL_CONF=/dev/null GNUTLS_SYSTEM_PRIORITY_FILE=/dev/null";
+
 const char* command_of(TlsProgram::Kind kind) {
   return kind == TlsProgram::Kind::Openssl
              ? "openssl s_server -accept 127.0.0.1:0 -www -cert server.pem -key server.key "
@@ -59,8 +62,8 @@ TlsProgram::TlsProgram(Kind kind, const std::string& options) {
   write("client.pem", client().pem());
   write("client.key", client().key_pem());
 
-  const std::string command =
-      "cd '" + path() + "' && exec " + command_of(kind) + " " + options + " </dev/null >log 2>&1";
+  const std::string command = "cd '" + path() + "' && exec env " + kOwnSettings + " " +
+                              command_of(kind) + " " + options + " </dev/null >log 2>&1";
   child_ = fork();
   if (child_ == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);

@@ -1,4 +1,4 @@
-// Real TLS servers, as child processes with their default settings. Each has the certificate of
+// Real TLS servers, as child processes with their built-in settings. Each has the certificate of
 // server(), answers a GET with a page about the connection, and trusts root() for clients.
 #pragma once
 

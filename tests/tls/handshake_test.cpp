@@ -1,4 +1,6 @@
 // The handshake against libssl in memory, and against servers that are written out byte by byte.
+#include <cstdio>
+
 #include <openssl/bn.h>
 #include <openssl/ssl.h>
 
@@ -100,6 +102,11 @@ TEST(Handshake, EverySupportedSuiteCarriesDataBothWays) {
   const Data data = counting(20'000);
   for (const auto& suite : suites) {
     SCOPED_TRACE(suite.name);
+    if (!TlsPeer::offers(suite.libssl)) {
+      // Dhe.EverySuiteWorksWithAServerThatOffersIt covers these with another server.
+      std::fprintf(stderr, "this libssl lacks %s; not tried here\n", suite.libssl);
+      continue;
+    }
     TlsPeer peer{{server()}, suite.libssl};
     Client tls;
     tls.trust_root();

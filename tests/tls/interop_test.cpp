@@ -1,5 +1,7 @@
 // Against the servers of OpenSSL and GnuTLS, over loopback.
 #include <cstdlib>
+#include <memory>
+#include <stdexcept>
 
 #include "link/net.hpp"
 #include "support/cards/gids_card.hpp"
@@ -100,14 +102,47 @@ struct Caller : Client {
   Descriptor socket;
 };
 
-// Not with gnutls-serv, for which a system's /etc/gnutls/config may rule DHE out.
-TEST(Dhe, WorksWithOpensslWhenItIsOffered) {
-  const TlsProgram program{Kind::Openssl, "-cipher DHE"};
-  Caller tls{program};
-  tls.offer(0x009F);
-  tls.talk_while(0);
-  EXPECT_EQ(tls_established(tls), 1);
-  EXPECT_STREQ(tls_cipher_name(tls), "DHE-RSA-AES256GCM-SHA384");
+// With whichever server has DHE: some libssl builds leave it out, and a system's
+// /etc/gnutls/config may rule it out.
+TEST(Dhe, EverySuiteWorksWithAServerThatOffersIt) {
+  const struct {
+    uint16_t id;
+    const char* openssl;
+    const char* cipher;
+    const char* mac;
+    const char* name;
+  } suites[] = {
+      {0x0033, "DHE-RSA-AES128-SHA", "AES-128-CBC", "SHA1", "DHE-RSA-AES128CBC-SHA"},
+      {0x0039, "DHE-RSA-AES256-SHA", "AES-256-CBC", "SHA1", "DHE-RSA-AES256CBC-SHA"},
+      {0x0067, "DHE-RSA-AES128-SHA256", "AES-128-CBC", "SHA256", "DHE-RSA-AES128CBC-SHA256"},
+      {0x006B, "DHE-RSA-AES256-SHA256", "AES-256-CBC", "SHA256", "DHE-RSA-AES256CBC-SHA256"},
+      {0x009E, "DHE-RSA-AES128-GCM-SHA256", "AES-128-GCM", "AEAD", "DHE-RSA-AES128GCM-SHA256"},
+      {0x009F, "DHE-RSA-AES256-GCM-SHA384", "AES-256-GCM", "AEAD", "DHE-RSA-AES256GCM-SHA384"},
+  };
+  int tried = 0;
+  for (const auto& suite : suites) {
+    SCOPED_TRACE(suite.name);
+    std::unique_ptr<TlsProgram> program;
+    try {
+      program =
+          std::make_unique<TlsProgram>(Kind::Openssl, std::string{"-cipher "} + suite.openssl);
+    } catch (const std::runtime_error&) {
+      try {
+        program = std::make_unique<TlsProgram>(
+            Kind::Gnutls, std::string{"--priority NORMAL:-KX-ALL:+DHE-RSA:-CIPHER-ALL:+"} +
+                              suite.cipher + ":-MAC-ALL:+" + suite.mac);
+      } catch (const std::runtime_error&) {
+        continue;  // neither server has it
+      }
+    }
+    Caller tls{*program};
+    tls.offer(suite.id);
+    tls.talk_while(0);
+    EXPECT_EQ(tls_established(tls), 1);
+    EXPECT_STREQ(tls_cipher_name(tls), suite.name);
+    ++tried;
+  }
+  if (tried == 0) GTEST_SKIP() << "neither server on this machine offers DHE";
 }
 
 TEST(Rehandshake, WorksWhenGnutlsAsksForIt) {
