@@ -3,8 +3,8 @@
 namespace qor::desfire {
 namespace {
 
-constexpr Command kCreateApplication{0x84};
-constexpr Command kDeleteApplication{0x89};
+constexpr DesfireReaderCommand kCreateApplication{0x84};
+constexpr DesfireReaderCommand kDeleteApplication{0x89};
 
 // In PAR0 of kCreateApplication.
 constexpr uint8_t kHasIsoFileId = 0x40;

@@ -3,11 +3,11 @@
 namespace qor::desfire {
 namespace {
 
-constexpr Command kGetUid{0x80};
-constexpr Command kSetConfiguration{0x8B};
-constexpr Command kFormatCard{0x8C};
-constexpr Command kFreeMemory{0x8D};
-constexpr Command kGetApplicationIds{0xC0};
+constexpr DesfireReaderCommand kGetUid{0x80};
+constexpr DesfireReaderCommand kSetConfiguration{0x8B};
+constexpr DesfireReaderCommand kFormatCard{0x8C};
+constexpr DesfireReaderCommand kFreeMemory{0x8D};
+constexpr DesfireReaderCommand kGetApplicationIds{0xC0};
 
 // PAR1 of kSetConfiguration.
 constexpr uint8_t kCardOption = 1;

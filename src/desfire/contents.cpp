@@ -3,15 +3,15 @@
 namespace qor::desfire {
 namespace {
 
-constexpr Command kClearRecords{0x6D};
-constexpr Command kWriteStandardData{0x82};
-constexpr Command kReadData{0x83};
-constexpr Command kWriteRecord{0x98};
-constexpr Command kReadRecords{0x99};
-constexpr Command kReadValue{0x9A};
-constexpr Command kIncreaseValue{0x9B};
-constexpr Command kDecreaseValue{0x9C};
-constexpr Command kWriteBackupData{0xC9};
+constexpr DesfireReaderCommand kClearRecords{0x6D};
+constexpr DesfireReaderCommand kWriteStandardData{0x82};
+constexpr DesfireReaderCommand kReadData{0x83};
+constexpr DesfireReaderCommand kWriteRecord{0x98};
+constexpr DesfireReaderCommand kReadRecords{0x99};
+constexpr DesfireReaderCommand kReadValue{0x9A};
+constexpr DesfireReaderCommand kIncreaseValue{0x9B};
+constexpr DesfireReaderCommand kDecreaseValue{0x9C};
+constexpr DesfireReaderCommand kWriteBackupData{0xC9};
 
 // `range` says which part of the file is meant; a value file has no parts.
 Block access_fields(const Key& key, const FileAccess& file, ByteView range = {}) {

@@ -7,6 +7,9 @@
 
 namespace qor::desfire {
 
+// The code of a DESFire operation in the intro of its command.
+using DesfireReaderCommand = Command;
+
 struct Frame {
   Request request;
   Bytes block;

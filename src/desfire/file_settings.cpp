@@ -3,8 +3,8 @@
 namespace qor::desfire {
 namespace {
 
-constexpr Command kGetFileSettings{0xC6};
-constexpr Command kChangeFileSettings{0xCA};
+constexpr DesfireReaderCommand kGetFileSettings{0xC6};
+constexpr DesfireReaderCommand kChangeFileSettings{0xCA};
 
 }  // namespace
 

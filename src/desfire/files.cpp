@@ -3,11 +3,11 @@
 namespace qor::desfire {
 namespace {
 
-constexpr Command kCreateDataFile{0x85};
-constexpr Command kDeleteFile{0x8A};
-constexpr Command kCreateValueFile{0x8F};
-constexpr Command kCreateRecordFile{0xC1};
-constexpr Command kCreateTransMacFile{0xC2};
+constexpr DesfireReaderCommand kCreateDataFile{0x85};
+constexpr DesfireReaderCommand kDeleteFile{0x8A};
+constexpr DesfireReaderCommand kCreateValueFile{0x8F};
+constexpr DesfireReaderCommand kCreateRecordFile{0xC1};
+constexpr DesfireReaderCommand kCreateTransMacFile{0xC2};
 
 // PAR0 and PAR1 of kCreateDataFile.
 constexpr uint8_t kHasIsoFileId = 0x80;

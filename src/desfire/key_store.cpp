@@ -6,7 +6,7 @@
 namespace qor::desfire {
 namespace {
 
-constexpr Command kStoreKey{0x8E};
+constexpr DesfireReaderCommand kStoreKey{0x8E};
 constexpr uint32_t kAesKeysAddress = 346;
 
 }  // namespace

@@ -3,9 +3,9 @@
 namespace qor::desfire {
 namespace {
 
-constexpr Command kChangeKey{0x86};
-constexpr Command kGetKeySettings{0x87};
-constexpr Command kChangeKeySettings{0x88};
+constexpr DesfireReaderCommand kChangeKey{0x86};
+constexpr DesfireReaderCommand kGetKeySettings{0x87};
+constexpr DesfireReaderCommand kChangeKeySettings{0x88};
 
 // The first byte of kChangeKey's block.
 constexpr uint8_t kAuthKeyInSlot = 0x01;
