@@ -78,6 +78,9 @@ TEST_F(Service, TheFirmwareToolsTouchNothing) {
       {CALL(ProgReader(nullptr, 1, 2, nullptr)), "", QOR_NOT_IMPLEMENTED},
       {CALL(BootReaderHnd(nullptr)), "", QOR_NOT_IMPLEMENTED},
       {CALL(PN7462_RfOff()), "", QOR_NOT_IMPLEMENTED},
+      {CALL(PN7462_RfOnOffHnd(handle, 0)), "", QOR_NOT_IMPLEMENTED},
+      {CALL(PN7462_WriteParamsUsb(nullptr, nullptr, 1, 2, nullptr, 3)), "", QOR_NOT_IMPLEMENTED},
+      {CALL(ProgReaderStreamUsbHnd(handle, nullptr, 1)), "", QOR_NOT_IMPLEMENTED},
   });
 }
 

@@ -43,11 +43,28 @@ class Forgetful : public Device {
 TEST(Wiping, NoReleasedBufferHoldsAPasswordOrKey) {
   Forgetful device;
   const Rig rig{device};
-  EXPECT_EQ(ReaderKeyWrite(kSecret, 0), QOR_OK);
-  EXPECT_EQ(ChangeReaderPassword(kSecret, kSecret), QOR_OK);
-  EXPECT_EQ(WriteSamUnlockKey(0, 0, kSecret), QOR_OK);
-  EXPECT_EQ(SetATECC608ECCPrivateKey(0, kSecret, 0, kSecret, kSecret), QOR_OK);
-  EXPECT_EQ(icode_write_password_PK(1, kSecret, kSecret), QOR_OK);
+  // Each way in which a key or a password travels: alone, beside other fields, under either chip.
+  const QOR_STATUS statuses[] = {
+      ReaderKeyWrite(kSecret, 0),
+      ReaderKeysLock(kSecret),
+      ReaderKeysUnlock(kSecret),
+      ChangeReaderPassword(kSecret, kSecret),
+      ChangeReaderJobId(kSecret, kSecret),
+      SetReaderTime(kSecret, kSecret),
+      ReaderEepromWrite(kSecret, 0, 4, kSecret),
+      EE_Lock(kSecret, 1),
+      EE_Password_Change(kSecret, kSecret),
+      WriteSamUnlockKey(0, 0, kSecret),
+      EspChangeReaderPassword(kSecret, kSecret),
+      EspSetReaderTime(kSecret, kSecret),
+      EspReaderEepromWrite(kSecret, 0, 4, kSecret),
+      SetATECC608ECCPrivateKey(0, kSecret, 0, kSecret, kSecret),
+      SetATECC608ECCPrivateKeyUnencrypted(0, kSecret, 0, kSecret, kSecret),
+      icode_write_password_PK(1, kSecret, kSecret),
+      icode_protect_page_PK(kSecret, kSecret, 0, 1, 1, 1, 1),
+      icode_lock_block_PK(kSecret, kSecret, 0),
+  };
+  for (size_t i = 0; i < std::size(statuses); ++i) EXPECT_EQ(statuses[i], QOR_OK) << "call " << i;
   EXPECT_EQ(released_with_secret, 0);
 
   // A plain vector is caught.
