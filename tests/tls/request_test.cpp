@@ -115,6 +115,14 @@ std::function<void(Data&)> on_message(uint8_t type, std::function<void(Data&)> c
   };
 }
 
+// For the first handshake record under the server's new keys: its Finished.
+std::function<void(Data&)> sealed_finished(std::function<void(Data&)> change) {
+  return [=, keyed = false](Data& one) mutable {
+    if (keyed && one[0] == 22) change(one);
+    keyed = one[0] == 20;
+  };
+}
+
 void flip_last(Data& data) { data.back() ^= 1; }
 void drop(Data& data) { data.clear(); }
 void finish_early(Data& one) {
@@ -192,6 +200,7 @@ TEST_F(Request, AHostileServerNeverSeesTheRequest) {
       {"no ServerKeyExchange", {server()}, on_message(12, drop), 10},
       {"no ChangeCipherSpec", {server()}, finish_early, 10},
       {"wrong Finished, after a changed ticket", {server()}, on_message(4, flip_last), 20},
+      {"changed record", {server()}, sealed_finished(flip_last), 20},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
