@@ -33,7 +33,11 @@ int main(int argc, char** argv) {
   if (argc == 7) {
     /* For a GIDS card: QOR_TLS_CERTIFICATE_GIDS here, no key, and the PIN in the request. */
     check(VX_TLS_SetClientCertificate(QOR_TLS_CERTIFICATE_PEM, pem, read_pem(argv[5])));
-    check(VX_TLS_SetClientX509PrivateKey_PEM(pem, read_pem(argv[6])));
+    const uint32_t key_size = read_pem(argv[6]);
+    const QOR_STATUS key_status = VX_TLS_SetClientX509PrivateKey_PEM(pem, key_size);
+    /* Leave no copy of the key behind. The volatile pointer keeps the compiler from skipping it. */
+    for (volatile uint8_t* byte = pem; byte < pem + key_size; ++byte) *byte = 0;
+    check(key_status);
   }
 
   uint8_t* response = NULL;
