@@ -46,7 +46,9 @@ int main(int argc, char** argv) {
 
   uint8_t messages, records, by_message[QOR_NDEF_COUNTS_SIZE], empty_messages;
   CHECK(get_ndef_record_count(&messages, &records, by_message, &empty_messages));
-  for (int number = 1; number <= by_message[1]; ++number) print_record((uint8_t)number);
+  /* by_message holds two bytes for each message: its number, and how many records it has. */
+  const int in_first = messages > 0 ? by_message[1] : 0;
+  for (int number = 1; number <= in_first; ++number) print_record((uint8_t)number);
 
   CHECK(ReaderClose());
   return 0;

@@ -109,11 +109,18 @@ TEST_F(NdefMifare, ChecksTheDirectory) {
 }
 
 TEST_F(NdefMifare, AWriteNeverFormatsOverAnotherApplication) {
-  card = MifareClassic::classic_4k();
-  give_away(card, {1});
-  card.set_linear(752, bytes("00"));
-  EXPECT_EQ(append(sample(1)), QOR_WRONG_NDEF_CARD_FORMAT);
-  EXPECT_FALSE(wrote());
+  // The sector that another application has, and the part of the directory whose CRC is broken.
+  for (const auto& [sector, broken] :
+       {std::pair<std::size_t, std::size_t>{1, 752}, {5, 0}, {20, 752}}) {
+    SCOPED_TRACE(sector);
+    card = MifareClassic::classic_4k();
+    give_away(card, {sector});
+    card.set_linear(broken, Data{static_cast<uint8_t>(card.linear(broken, 1)[0] ^ 1)});
+    const Data directory = card.linear(0, 32) + card.linear(752, 48);
+    EXPECT_EQ(append(sample(1)), QOR_WRONG_NDEF_CARD_FORMAT);
+    EXPECT_FALSE(wrote());
+    EXPECT_EQ(card.linear(0, 32) + card.linear(752, 48), directory);
+  }
 }
 
 TEST_F(NdefMifare, AFailedAuthenticationIsNoReasonToFormat) {

@@ -228,6 +228,11 @@ TEST_P(NdefSequence, PullingTheCardDuringAMoveIsReported) {
     if (!append_torn(sample(200), lost)) break;
     if (!card || lost <= 1) {
       EXPECT_EQ(records(), Records{sample(200)}) << lost;
+    } else {
+      // The message is lost once the move has begun, but the card can be used again.
+      EXPECT_EQ(count(), QOR_WRONG_NDEF_CARD_FORMAT) << lost;
+      ASSERT_EQ(erase_all(), QOR_OK);
+      EXPECT_EQ(records(), Records{}) << lost;
     }
     (card ? card->memory : type4.file) = memory;
   }

@@ -52,16 +52,21 @@ Status read_part(Reader& reader, MadPart part, uint8_t last_sector, Mad& directo
 
   ByteReader fields{bytes};
   QOR_TRY(crc, fields.u8());
-  if (crc != mad_crc8(fields.rest())) return fail(QOR_WRONG_NDEF_CARD_FORMAT);
+  const bool sound = crc == mad_crc8(fields.rest());
   QOR_CHECK(fields.skip(sizeof kInfoByte));
+  std::vector<uint8_t> ndef_sectors;
   for (uint8_t sector = part.sector + 1; !fields.empty() && sector <= last_sector; ++sector) {
     QOR_TRY(application, fields.le16());
     if (application == kNdefApplication) {
-      directory.ndef_sectors.push_back(sector);
+      ndef_sectors.push_back(sector);
     } else if (application != kFreeSector) {
+      // Even a part that is not sound shows that someone else may use the card.
       directory.lists_other_applications = true;
     }
   }
+  if (!sound) return fail(QOR_WRONG_NDEF_CARD_FORMAT);
+  directory.ndef_sectors.insert(directory.ndef_sectors.end(), ndef_sectors.begin(),
+                                ndef_sectors.end());
   return {};
 }
 

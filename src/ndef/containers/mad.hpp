@@ -45,7 +45,8 @@ struct Mad {
   MadPart last_tried = kMad1;
 };
 
-// After a failure, `directory` has the parts that were sound. What is read also goes to `mad`.
+// After a failure, `directory` has the sectors of the parts that were sound, and knows of other
+// applications in any part that was read. What is read also goes to `mad`.
 Status read_mad(Reader& reader, uint8_t last_sector, Mad& directory);
 
 }  // namespace qor::ndef
