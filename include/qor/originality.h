@@ -43,7 +43,8 @@ QOR_API QOR_STATUS ReadECCSignature(uint8_t signature[32], uint8_t uid[10], uint
 
 /**
  * @name ReadECCSignatureExt
- * As ReadECCSignature(), for a signature of any size. Known chips have 32 or 56 bytes.
+ * As ReadECCSignature(), for a signature of any size. Known chips have 32 or 56 bytes, but the
+ * reader may send up to 244, so `signature` needs room for 244.
  *
  * - `signature`: at most `244` bytes, written.
  * @{

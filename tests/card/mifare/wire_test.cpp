@@ -71,6 +71,14 @@ TEST_F(MifareWire, EachVariantCodesEachAuthMode) {
   });
 }
 
+TEST(MifareAuthMode, FiveAreAccepted) {
+  Data accepted;
+  for (unsigned mode = 0; mode <= 0xFF; ++mode) {
+    if (TestAuthMode(static_cast<uint8_t>(mode))) accepted.push_back(static_cast<uint8_t>(mode));
+  }
+  EXPECT_EQ(hex(accepted), "02 60 61 80 81");
+}
+
 TEST_F(MifareWire, Blocks) {
   const Wire read{"16", "09 00 00 00", "", kBlock}, read_in{"18", "03 05 00 00", "", kBlock};
   const Wire write{"17", "09 00 00 00", kBlock}, write_in{"19", "02 05 00 00", kBlock};
@@ -106,6 +114,11 @@ TEST_F(MifareWire, Values) {
   EVERY_VARIANT(ValueBlockInSectorIncrement, add_in, 10, 2, 1);
   EVERY_VARIANT(ValueBlockDecrement, take, 256, 8);
   EVERY_VARIANT(ValueBlockInSectorDecrement, take_in, 256, 2, 1);
+  run({
+      {CALL(ValueBlockRead_PK(&value, &address, 8, 0x80, key.data())), read("80", kKey16)},
+      {CALL(ValueBlockInSectorWrite_PK(0x01020304, 5, 2, 1, 0x81, key.data())),
+       write_in("81", kKey16)},
+  });
   EXPECT_EQ(value, -2);
   EXPECT_EQ(address, 5);
 }
@@ -117,6 +130,11 @@ TEST_F(MifareWire, LinearArea) {
   EVERY_VARIANT(LinearRead, read, out, 0x0102, 16, &count);
   WITHOUT_SAM(LinRowRead, raw, out, 0x0102, 16, &count);
   EVERY_VARIANT(LinearWrite, write, block.data(), 0x0102, 16, &count);
+  run({
+      {CALL(LinRowRead_AKM2(out, 0x0102, 16, &count, 0x80)), raw("42")},
+      {CALL(LinRowRead_PK(out, 0x0102, 16, &count, 0x81, key.data())), raw("81", kKey16)},
+      {CALL(LinearRead_PK(out, 0x0102, 16, &count, 0x80, key.data())), read("80", kKey16)},
+  });
   EXPECT_EQ(hex(out), kBlock);
 }
 
@@ -137,6 +155,7 @@ TEST_F(MifareWire, TrailersSplitAesKeysWhereTheVariantHasThem) {
       {CALL(SectorTrailerWrite_PK(TRAILER, 0x81, key.data())), aes("81", kKey16)},
       {CALL(CommonSectorTrailerWrite_AKM(handle, TRAILER, 0x80, 0x20)), aes("22")},
       {CALL(CommonSectorTrailerWriteUnsafe_AKM(handle, 1, 4, block.data(), 0x80, 0x40)), raw("42")},
+      {CALL(SectorTrailerWriteUnsafe_PK(1, 4, block.data(), 0x81, key.data())), raw("81", kKey16)},
   });
 }
 
