@@ -3,6 +3,7 @@
 #define ZLIB_CONST
 #include <zlib.h>
 
+#include "core/port_lock.hpp"
 #include "iso14443_4/apdu_channel.hpp"
 
 namespace qor::tls::gids {
@@ -46,7 +47,11 @@ Result<Layout> read_layout(ByteView first_piece) {
 
 }  // namespace
 
+// These take no handle, so no export holds the port for them: while cards are reported on the
+// reader, its thread must not read between their commands.
+
 Result<Bytes> read_certificate(Reader reader) {
+  const PortLock lock{&reader.handle()};
   QOR_CHECK(transceive(reader, kSelect));
   QOR_TRY(first, transceive(reader, kGetCertificate));
   QOR_TRY(layout, read_layout(first.data));
@@ -68,6 +73,7 @@ Result<Bytes> read_certificate(Reader reader) {
 }
 
 Result<Bytes> sign(Reader reader, ByteView pin, ByteView digest_info) {
+  const PortLock lock{&reader.handle()};
   QOR_CHECK(transceive(reader, kSelect));
   QOR_CHECK(require_success(transceive(reader, verify_pin(pin))));
   QOR_CHECK(transceive(reader, kSetSigningKey));

@@ -2,8 +2,10 @@
 #include <csignal>
 
 #include <qor/lowlevel/card_polling.h>
+#include <qor/lowlevel/tls_request.h>
 #include <qor/qor.h>
 
+#include "support/cards/apdu_card.hpp"
 #include "support/fixtures.hpp"
 #include "support/server.hpp"
 
@@ -78,6 +80,41 @@ TEST_F(Session, NoEventAndNoCommandIsLostWhenTheyCross) {
   EXPECT_EQ(journal.take(kEvents), Events(kEvents, kSeen));
   done = true;
   commands.join();
+}
+
+// A card that agrees to everything, and signs with 128 bytes of 5A.
+class SigningCard : public ApduCard {
+  Data respond(const Data& command) override {
+    return (command.size() > 1 && command[1] == 0x2A ? bytes("5A*128") : Data{}) + sw(0x9000);
+  }
+};
+
+class SigningSession : public Session {
+ protected:
+  SigningCard signer;
+};
+
+// Signing takes no handle, and yet the reporting thread must keep out of its exchanges.
+TEST_F(SigningSession, ACardSignsWhileItsEventsComeIn) {
+  constexpr size_t kEvents = 10;
+  firmware.present(signer);
+  ASSERT_EQ(StartAsyncSession(detected, removed), QOR_OK);
+  std::thread events{[&] {
+    for (size_t i = 0; i < kEvents; ++i) {
+      firmware.send(bytes("'!04A1B2C3D4E5F6!'"));
+      std::this_thread::sleep_for(i * 7ms);
+    }
+  }};
+  for (int i = 0; i < 10; ++i) {
+    uint8_t signature[256];
+    uint32_t length = 256;
+    EXPECT_EQ(TLS_Sign_NFC_GIDS(bytes("AB*51").data(), 51, signature, &length), QOR_OK);
+    EXPECT_EQ(length, 128U);
+  }
+  events.join();
+  const std::string seen =
+      std::string{"04A1B2C3D4E5F6 "} + QOR_VXCardType2String(signer.type) + " NXP Semiconductors";
+  EXPECT_EQ(journal.take(kEvents), Events(kEvents, seen));
 }
 
 TEST_F(Session, AnEventInPlaceOfAnAnswerIsKept) {
