@@ -173,9 +173,10 @@ QOR_API QOR_STATUS erase_all_ndef_records(uint8_t message_number);
  * @name ndef_card_initialization
  * Formats the card, so that it holds one empty message. On a Type 2 tag this sets the capability
  * container for good. A MIFARE card is given to NDEF as a whole, whatever its directory said;
- * its sectors must have the transport key, or the NDEF keys already. QOR_NDEF_CARD_FORMAT_ERROR
- * when the card does not hold what was written, and, with nothing written, for a Type 2 tag whose
- * one-time bits in page 3 rule out a valid capability container.
+ * its sectors must have the transport key, or the NDEF keys already: else QOR_AUTH_ERROR, and
+ * nothing is written. QOR_NDEF_CARD_FORMAT_ERROR when the card does not hold what was written,
+ * and, with nothing written, for a Type 2 tag whose one-time bits in page 3 rule out a valid
+ * capability container.
  * @{
  */
 QOR_API QOR_STATUS ndef_card_initializationHnd(QOR_HANDLE *handle);

@@ -72,6 +72,37 @@ TEST_F(NdefMifare, FormattingAgainRewritesOnlyTheTrailersThatDiffer) {
   EXPECT_EQ(format(), QOR_AUTH_ERROR);
 }
 
+TEST_F(NdefMifare, ACardWithASectorUnderAnotherKeyIsNotFormattedAtAll) {
+  // On a card from the factory, a sector whose trailer takes a key that formatting would need.
+  const struct {
+    std::size_t sectors;
+    std::size_t sector;
+    std::string trailer;
+  } cases[] = {
+      {16, 0, "112233445566 FF0780 69 665544332211"},
+      {16, 1, "112233445566 FF0780 69 665544332211"},
+      {16, 15, "112233445566 FF0780 69 665544332211"},
+      {40, 16, "112233445566 FF0780 69 665544332211"},
+      {40, 39, "112233445566 FF0780 69 665544332211"},
+      // Key A is right, but the trailer is rewritten with key B.
+      {16, 7, "D3F7D3F7D3F7 7F0788 41 665544332211"},
+      // The trailer is right, but the directory is written with key B.
+      {40, 16, "A0A1A2A3A4A5 787788 C2 665544332211"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.sector);
+    card = MifareClassic{row.sectors == 16 ? uint8_t{0x21} : uint8_t{0x22}, row.sectors};
+    card.set_trailer(row.sector, bytes(row.trailer));
+    const Data before = card.memory;
+    present(card);
+    EXPECT_EQ(format(), QOR_AUTH_ERROR);
+    EXPECT_EQ(append(sample(1)), QOR_AUTH_ERROR);
+    EXPECT_EQ(formatted, 0);
+    EXPECT_FALSE(wrote());
+    EXPECT_EQ(card.memory, before);
+  }
+}
+
 TEST_F(NdefMifare, ANewCardIsFormattedOnlyForARecordThatFits) {
   present(card);
   EXPECT_EQ(count(), QOR_AUTH_ERROR);

@@ -1,5 +1,7 @@
 #include "ndef/containers/mifare.hpp"
 
+#include <span>
+
 #include <qor/card_type.h>
 
 #include "base/settings.hpp"
@@ -60,22 +62,86 @@ Address trailer_of(uint8_t sector) {
   return Address::in_sector(sector, is_large_sector(sector) ? 15 : 3);
 }
 
-Status open_as_new(Reader& reader, uint8_t sector) {
-  return status_of(read_block(reader, transport_key(kKeyA), trailer_of(sector)));
+Status opens_with(Reader& reader, const Key& key, uint8_t sector) {
+  return status_of(read_block(reader, key, trailer_of(sector)));
 }
 
-// Gives a sector its trailer. The sector is either new from the factory, or has that trailer's
-// key A already; then `write_key` rewrites it, unless its general purpose byte is right as well.
-Status claim_sector(Reader& reader, uint8_t sector, const mifare::Trailer& trailer,
-                    const Key& write_key) {
-  const auto address = mifare::TrailerAddress::of_sector(sector);
-  const Status as_new = open_as_new(reader, sector);
-  if (as_new) return write_trailer(reader, transport_key(kKeyA), address, trailer);
+Status open_as_new(Reader& reader, uint8_t sector) {
+  return opens_with(reader, transport_key(kKeyA), sector);
+}
+
+// A sector that formatting gives a trailer, and the key that rewrites a trailer it has already.
+struct Claim {
+  uint8_t sector;
+  mifare::Trailer trailer;
+  Key rewrite_key;
+};
+
+// The directory's sector of `part`, then the sectors that it lists.
+std::vector<Claim> claims_of(MadPart part, uint8_t last_sector) {
+  const uint8_t version = last_sector > kMad2.sector ? kHasMad2 : kHasMad1;
+  const Key mad_rewrite_key =
+      part.sector == kMad1.sector ? transport_key(kKeyB) : Key::given(kKeyA, kMadKey);
+  std::vector<Claim> claims{
+      {part.sector, {kMadKey, kDirectoryAccess, version, kTransportKey}, mad_rewrite_key}};
+  const uint8_t last = std::min(part.last_listed, last_sector);
+  for (uint8_t sector = part.sector + 1; sector <= last; ++sector) {
+    claims.push_back(
+        {sector, {kNfcKey, kNfcAccess, kNfcReadWrite, kTransportKey}, transport_key(kKeyB)});
+  }
+  return claims;
+}
+
+std::vector<Claim> all_claims(uint8_t last_sector) {
+  std::vector<Claim> claims = claims_of(kMad1, last_sector);
+  if (last_sector > kMad2.sector) {
+    const std::vector<Claim> mad2 = claims_of(kMad2, last_sector);
+    claims.insert(claims.end(), mad2.begin(), mad2.end());
+  }
+  return claims;
+}
+
+enum class TrailerState { kNew, kRight, kToRewrite };
+
+// A sector is either new from the factory, or has the claimed trailer's key A already; then its
+// trailer is right when its general purpose byte is right as well. Reads only.
+Result<TrailerState> trailer_state(Reader& reader, const Claim& claim) {
+  const Status as_new = open_as_new(reader, claim.sector);
+  if (as_new) return TrailerState::kNew;
   if (as_new.error() != QOR_AUTH_ERROR) return fail(as_new.error());
 
-  QOR_TRY(current, read_block(reader, Key::given(kKeyA, trailer.key_a), trailer_of(sector)));
-  if (current[kGeneralPurposeByte] == trailer.byte9) return {};
-  return write_trailer(reader, write_key, address, trailer);
+  QOR_TRY(current,
+          read_block(reader, Key::given(kKeyA, claim.trailer.key_a), trailer_of(claim.sector)));
+  return current[kGeneralPurposeByte] == claim.trailer.byte9 ? TrailerState::kRight
+                                                             : TrailerState::kToRewrite;
+}
+
+// The directory's blocks are written under the key B that its trailer gives.
+Key directory_write_key() { return transport_key(kKeyB); }
+
+// Whether the sector takes every key that formatting is going to use on it. Reads only.
+Status check_claim(Reader& reader, const Claim& claim) {
+  QOR_TRY(state, trailer_state(reader, claim));
+  if (state == TrailerState::kToRewrite) return opens_with(reader, claim.rewrite_key, claim.sector);
+  const bool holds_directory = claim.sector == kMad1.sector || claim.sector == kMad2.sector;
+  if (state == TrailerState::kRight && holds_directory) {
+    return opens_with(reader, directory_write_key(), claim.sector);
+  }
+  return {};
+}
+
+Status claim_sector(Reader& reader, const Claim& claim) {
+  const auto address = mifare::TrailerAddress::of_sector(claim.sector);
+  QOR_TRY(state, trailer_state(reader, claim));
+  switch (state) {
+    case TrailerState::kNew:
+      return write_trailer(reader, transport_key(kKeyA), address, claim.trailer);
+    case TrailerState::kToRewrite:
+      return write_trailer(reader, claim.rewrite_key, address, claim.trailer);
+    case TrailerState::kRight:
+      break;
+  }
+  return {};
 }
 
 Status write_verified(Reader& reader, const Key& write_key, const Key& read_key, size_t address,
@@ -87,18 +153,11 @@ Status write_verified(Reader& reader, const Key& write_key, const Key& read_key,
 
 // One part of the directory, and the sectors that it lists.
 Status format_part(Reader& reader, MadPart part, uint8_t last_sector) {
-  const Key mad_key = Key::given(kKeyA, kMadKey);
-  const uint8_t version = last_sector > kMad2.sector ? kHasMad2 : kHasMad1;
-  QOR_CHECK(claim_sector(reader, part.sector, {kMadKey, kDirectoryAccess, version, kTransportKey},
-                         part.sector == kMad1.sector ? transport_key(kKeyB) : mad_key));
-  QOR_CHECK(write_verified(reader, transport_key(kKeyB), mad_key, extent_of(part.sector).address,
-                           all_ndef_part(part, last_sector)));
-
-  const uint8_t last = std::min(part.last_listed, last_sector);
-  for (uint8_t sector = part.sector + 1; sector <= last; ++sector) {
-    QOR_CHECK(claim_sector(reader, sector, {kNfcKey, kNfcAccess, kNfcReadWrite, kTransportKey},
-                           transport_key(kKeyB)));
-  }
+  const std::vector<Claim> claims = claims_of(part, last_sector);
+  QOR_CHECK(claim_sector(reader, claims.front()));
+  QOR_CHECK(write_verified(reader, directory_write_key(), Key::given(kKeyA, kMadKey),
+                           extent_of(part.sector).address, all_ndef_part(part, last_sector)));
+  for (const Claim& claim : std::span(claims).subspan(1)) QOR_CHECK(claim_sector(reader, claim));
   return {};
 }
 
@@ -139,6 +198,8 @@ Result<Bytes> MifareCard::read_area(uint16_t) {
 
 Status MifareCard::format() {
   const uint8_t last_sector = last_sector_of(card_type());
+  // A card of another system refuses some of these keys, and is then left as it was.
+  for (const Claim& claim : all_claims(last_sector)) QOR_CHECK(check_claim(reader(), claim));
   QOR_CHECK(format_part(reader(), kMad1, last_sector));
   if (last_sector > kMad2.sector) QOR_CHECK(format_part(reader(), kMad2, last_sector));
   return write_verified(reader(), nfc_key(), nfc_key(), kAreaAddress, empty_area(kEmptyAreaSize));
