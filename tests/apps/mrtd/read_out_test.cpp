@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "passport_fixture.hpp"
+#include "support/scratch.hpp"
 
 namespace qor::test {
 namespace {
@@ -50,13 +51,21 @@ TEST_F(ReadOut, AGenuinePassportIsDescribedAndConfirmed) {
   EXPECT_EQ(passport.selections, (std::vector<uint16_t>{dg(1), dg(2), Passport::kCom,
                                                         Passport::kSod, dg(3), dg(11), dg(14)}));
 
+  // Under each signer, with the roots as files and then in a master list alone.
   const std::string first = json;
-  for (const char* sod : {"sod/pss.der", "sod/brainpool.der"}) {
-    passport.files[Passport::kSod] = specimen(sod);
-    ASSERT_EQ(open(), QOR_OK);
-    EXPECT_EQ(read_out(), QOR_OK) << sod;
-    EXPECT_EQ(json, first) << sod;
+  const Scratch list_only;
+  std::filesystem::create_directory(list_only.path("csca"));
+  list_only.write("csca/roots.ml", specimen("anchors/roots.ml"));
+  for (const std::filesystem::path folder : {kSpecimen.string(), list_only.path()}) {
+    std::filesystem::current_path(folder);
+    for (const char* sod : {"chip/sod.der", "sod/pss.der", "sod/brainpool.der"}) {
+      passport.files[Passport::kSod] = specimen(sod);
+      ASSERT_EQ(open(), QOR_OK);
+      EXPECT_EQ(read_out(), QOR_OK) << folder << sod;
+      EXPECT_EQ(json, first) << folder << sod;
+    }
   }
+  std::filesystem::current_path(kSpecimen);
 }
 
 TEST_F(ReadOut, AChipCannotShowOneNameAndHaveAnotherChecked) {
