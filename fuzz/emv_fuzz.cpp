@@ -34,7 +34,13 @@ void search(const QOR_EMV_NODE* tree) {
   uint8_t* data = nullptr;
   uint16_t length = 0;
   if (formatGetProcessingOptionsDataField(tree, &data, &length) == QOR_OK) {
-    require(length >= 2 && data[1] == static_cast<uint8_t>(length - 2));
+    // One command template, whose value fills the rest.
+    uint32_t tag = 0, value_length = 0;
+    const uint8_t* start = nullptr;
+    uint8_t tag_length = 0, length_length = 0;
+    require(length >= 2 &&
+            parseEmvTag(data, &tag, &start, &tag_length, &length_length, &value_length) == QOR_OK);
+    require(tag == 0x83 && start + value_length == data + length);
   }
   VXFree(data);
   getListLength(tree, &length);

@@ -1,6 +1,7 @@
 #include "apps/emv/dol.hpp"
 
 #include "apps/emv/finders.hpp"
+#include "base/ber.hpp"
 #include "base/byte_writer.hpp"
 
 namespace qor::emv {
@@ -51,19 +52,19 @@ Result<uint16_t> list_length(const Node* node) {
 }
 
 Result<Bytes> processing_options_data(const Node* fci) {
-  ByteWriter data;
-  data.u8(kCommandTemplate);
-  if (!find(fci, kPdol)) return data.u8(0).take();
+  if (!find(fci, kPdol)) return ber::encode(kCommandTemplate, {});
 
   QOR_TRY(pdol, find_pdol(fci));
   const size_t total = total_length(pdol->dol);
   if (total == 0) return fail(EMV_ERR_PDOL_IS_EMPTY);
-  data.u8(total);
-  if (data.size() + total > kMaxLength) return fail(EMV_ERR_TAG_WRONG_SIZE);
+  // The template's own header takes at most four bytes.
+  if (total > kMaxLength - 4) return fail(EMV_ERR_TAG_WRONG_SIZE);
+  ByteWriter values;
   for (const Node* entry = pdol->dol; entry; entry = entry->next) {
-    data.padded(terminal_value(entry->tag), entry->value_length);
+    values.padded(terminal_value(entry->tag), entry->value_length);
   }
-  return data.take();
+  // A length from 128 on takes the long form, as in any BER-TLV.
+  return ber::encode(kCommandTemplate, values);
 }
 
 }  // namespace qor::emv

@@ -162,6 +162,7 @@ TEST(EmvLists, ProcessingOptionsData) {
       {"50 00", "83 00"},
       {tlv("9F38", "9F6604 9F0206 5F2A02 9A03"), "83 0F 28 00*9 0941 170815"},
       {tlv("9F38", "9A01 9F6600 5F2A03 9F"), "83 04 17 094100"},
+      {tlv("9F38", "9F6604 9F4E7C"), "83 81 80 28 00*127"},
       {"9F38 00", "", EMV_ERR_TAG_WRONG_SIZE},
       {"9F38 01 9F", "", EMV_ERR_PDOL_IS_EMPTY},
       {"9F38 02 9A00", "", EMV_ERR_PDOL_IS_EMPTY},

@@ -140,6 +140,19 @@ TEST_F(EmvReadOut, FieldsThatAreAbsentOrUnknown) {
                "Currency: ---\nTerminal country: --");
 }
 
+TEST_F(EmvReadOut, AnApplicationFromADirectoryNamesItsOwnLog) {
+  run({{CALL(transaction()),
+        {{kSelectName, fci("88 01 01")},
+         {"00 B2 01 0C 00", tlv("70", tlv("61", "4F 03 A00001") + "9F4D 02 0C01") + "9000"},
+         {"00 B2 02 0C 00", "6A83"},
+         {kSelectAid, fci(tlv("BF0C", "9F4D 02 0B01"))},
+         {"80 CA 9F 4F 00", "9F4F 03 9F3602 9000"},
+         {kNewest, "0007 9000"}}}});
+  EXPECT_STREQ(text,
+               "ATCounter: 7\nDate: --.--.20--\nTime: --:--:--\nAmount:          0.00\n"
+               "Currency: ---\nTerminal country: ---");
+}
+
 TEST_F(EmvReadOut, NoTransactionIsMadeUp) {
   const auto newest = [](const std::string& format, const std::string& record) {
     return with_log("01", format, {{kNewest, record}});
