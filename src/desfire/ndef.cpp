@@ -7,7 +7,9 @@
 #include "desfire/files.hpp"
 #include "desfire/keys.hpp"
 #include "iso14443_4/apdu_channel.hpp"
+#include "ndef/containers/ndef_file.hpp"
 #include "ndef/record.hpp"
+#include "ndef/uri.hpp"
 
 namespace qor::desfire {
 namespace {
@@ -15,7 +17,6 @@ namespace {
 constexpr uint32_t kAid = 1;
 constexpr uint8_t kKeySettings = 0x0F;
 constexpr uint16_t kApplicationIsoId = 0xE110;
-constexpr ByteArray<7> kDfName{0xD2, 0x76, 0x00, 0x00, 0x85, 0x01, 0x01};
 
 struct TagFile {
   uint8_t number;
@@ -78,7 +79,7 @@ Status create_tag_application(Reader& reader) {
                                    .key_settings = kKeySettings,
                                    .key_count = 1,
                                    .iso_file_id = kApplicationIsoId,
-                                   .df_name = kDfName};
+                                   .df_name = ndef::kNdefApplicationName};
   QOR_CHECK(accepted(create_application(reader, tag_key(), application)));
 
   // It starts with a key of zeros, which ours need not be.
@@ -140,12 +141,13 @@ Status write_ndef_file(Reader& reader, ByteView contents) {
 Status write_ndef_uri(Reader& reader, std::string_view uri) {
   if (uri.size() > kMaxUriSize) return fail(QOR_MAX_SIZE_EXCEEDED);
   const Bytes payload = Block{}.u8(kNoUriPrefix).text(uri).take();
-  const ndef::Record record = ndef::make_record(ndef::kTnfWellKnown, as_bytes("U"), {}, payload);
+  const ndef::Record record =
+      ndef::make_record(ndef::kTnfWellKnown, as_bytes(ndef::kUriType), {}, payload);
   return write_ndef_file(reader, Block{}.counted(kNlenSize, ndef::encode(record)));
 }
 
 Result<Bytes> read_ndef_message(Reader& reader) {
-  QOR_CHECK(select(reader, kByDfName, kDfName));
+  QOR_CHECK(select(reader, kByDfName, ndef::kNdefApplicationName));
   QOR_CHECK(select(reader, kByFileId, Block{}.be16(kNdefFile.iso_id)));
 
   QOR_TRY(head, read_binary(reader, 0, Block{}.u8(kNlenSize)));

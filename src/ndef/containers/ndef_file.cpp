@@ -10,7 +10,6 @@ constexpr uint8_t kSelect = 0xA4;
 constexpr uint8_t kReadBinary = 0xB0;
 constexpr uint8_t kUpdateBinary = 0xD6;
 
-constexpr ByteArray<7> kNdefApplication{0xD2, 0x76, 0x00, 0x00, 0x85, 0x01, 0x01};
 constexpr ByteArray<2> kCapabilityFile{0xE1, 0x03};
 constexpr ByteArray<2> kFileControlTlv{0x04, 0x06};
 
@@ -22,7 +21,7 @@ constexpr size_t kMaxWritePiece = 255;
 // With the top bit of P1 set, the offset would name another file.
 constexpr size_t kMaxOffset = 0x7FFF;
 
-Apdu select_application() { return {0x00, kSelect, 0x04, 0x00, kNdefApplication, 256}; }
+Apdu select_application() { return {0x00, kSelect, 0x04, 0x00, kNdefApplicationName, 256}; }
 Apdu select_file(ByteView id) { return {0x00, kSelect, 0x00, 0x0C, id}; }
 
 Apdu read_binary(size_t offset, size_t count) {

@@ -5,6 +5,9 @@
 
 namespace qor::ndef {
 
+// The name by which the NDEF application is selected.
+inline constexpr ByteArray<7> kNdefApplicationName{0xD2, 0x76, 0x00, 0x00, 0x85, 0x01, 0x01};
+
 // The capability container file.
 struct Type4Capabilities {
   uint8_t length;
