@@ -8,6 +8,4 @@ namespace qor::desfire {
 // `length` is 0 after a failure.
 Status deliver_message(const Result<Bytes>& message, ByteSpan buffer, uint32_t& length);
 
-void print_hex_line(ByteView bytes);
-
 }  // namespace qor::desfire
