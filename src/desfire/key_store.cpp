@@ -14,6 +14,7 @@ constexpr uint32_t kAesKeysAddress = 346;
 Status store_key(Reader& reader, uint8_t slot, uint8_t type, ByteView key) {
   Block block;
   block.u8(slot);
+  // 2K3DES is the last of the four types; a number above them comes without key bytes.
   if (type <= QOR_DESFIRE_KEY_2K3DES) block.bytes(key);
 
   QOR_TRY(reply, exchange(reader, {{kStoreKey, type}, block.take()}));
