@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "card/exact_answer.hpp"
+
 namespace qor {
 namespace {
 
@@ -41,13 +43,6 @@ Result<Bytes> ask_for_window(Reader& reader, Command command, TimeWindow window,
   return reader.read_block(intro.length());
 }
 
-template <size_t N>
-Result<ByteArray<N>> query_exactly(Reader& reader, Command command) {
-  QOR_TRY(answer, reader.query({command}));
-  if (answer.data.size() != N) return fail(QOR_PARAMETERS_ERROR);
-  return answer.fields().template array<N>();
-}
-
 }  // namespace
 
 Result<std::string> next_encrypted_card(Reader& reader, TimeWindow window) {
@@ -67,13 +62,13 @@ Result<std::string> next_job_result(Reader& reader, TimeWindow window, uint32_t 
 }
 
 Result<JobCardSerial> read_job_card_serial(Reader& reader) {
-  QOR_TRY(bytes, query_exactly<4>(reader, kGetCardSerial));
+  QOR_TRY(bytes, exactly<4>(reader.query({kGetCardSerial}), QOR_PARAMETERS_ERROR));
   const uint32_t serial = little_endian(bytes);
   return JobCardSerial{serial, serial & 0x7FFF};
 }
 
 Result<JobSerials> read_job_serials(Reader& reader) {
-  QOR_TRY(bytes, query_exactly<11>(reader, kGetJobSerials));
+  QOR_TRY(bytes, exactly<11>(reader.query({kGetJobSerials}), QOR_PARAMETERS_ERROR));
   const ByteView fields{bytes};
   const uint64_t low = little_endian(fields.subspan(3, 4));
   const uint64_t high = little_endian(fields.subspan(7, 4));

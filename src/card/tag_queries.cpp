@@ -1,5 +1,7 @@
 #include "card/tag_queries.hpp"
 
+#include "card/exact_answer.hpp"
+
 namespace qor {
 namespace {
 
@@ -8,19 +10,13 @@ constexpr Command kReadCounter{0xB1};
 constexpr Command kIncrementCounter{0xB2};
 constexpr Command kReadTamperStatus{0xB4};
 
-template <size_t N>
-Result<ByteArray<N>> exactly(const Result<Answer>& answer) {
-  if (!answer) return fail(answer.error());
-  if (answer->data.size() != N) return fail(QOR_BUFFER_OVERFLOW);
-  return answer->fields().array<N>();
-}
-
 }  // namespace
 
 Result<uint32_t> read_counter(Reader& reader, uint8_t counter, uint8_t mode, ByteView password) {
   QOR_TRY(value,
           exactly<4>(password.empty() ? reader.query({kReadCounter, 0, counter})
-                                      : reader.transact({kReadCounter, mode, counter}, password)));
+                                      : reader.transact({kReadCounter, mode, counter}, password),
+                     QOR_BUFFER_OVERFLOW));
   return little_endian(value);
 }
 
@@ -29,7 +25,7 @@ Status increment_counter(Reader& reader, uint8_t counter, uint32_t increment) {
 }
 
 Status read_tag_version(Reader& reader, ByteSpan version) {
-  const auto answer = exactly<8>(reader.query({kGetVersion}));
+  const auto answer = exactly<8>(reader.query({kGetVersion}), QOR_BUFFER_OVERFLOW);
   copy_bytes(answer.value_or(ByteArray<8>{}), version);
   return status_of(answer);
 }
@@ -40,7 +36,7 @@ QOR_T2T_VERSION parse_tag_version(FixedView<8> version) {
 }
 
 Result<TamperStatus> read_tamper_status(Reader& reader) {
-  QOR_TRY(answer, exactly<5>(reader.query({kReadTamperStatus})));
+  QOR_TRY(answer, exactly<5>(reader.query({kReadTamperStatus}), QOR_BUFFER_OVERFLOW));
   return TamperStatus{{answer[0], answer[1], answer[2], answer[3]}, answer[4]};
 }
 

@@ -1,5 +1,7 @@
 #include "iso14443_4/desfire_host/chaining.hpp"
 
+#include "iso14443_4/desfire_host/byte_strings.hpp"
+
 namespace qor::desfire_host {
 namespace {
 
@@ -46,26 +48,6 @@ void chain_blocks_for_sam(const Key& key, ByteSpan iv, ByteSpan data, Operation 
 size_t padded_size(size_t size, size_t block_size) {
   if (size == 0 || block_size == 0) return std::max(size, block_size);
   return (size + block_size - 1) / block_size * block_size;
-}
-
-void xor_into(ByteSpan target, ByteView mask) {
-  for (size_t i = 0; i < std::min(target.size(), mask.size()); ++i) target[i] ^= mask[i];
-}
-
-void rotate_left(ByteSpan bytes, size_t count) {
-  if (count < bytes.size()) std::rotate(bytes.begin(), bytes.subspan(count).begin(), bytes.end());
-}
-
-Bytes rotated_left(ByteView bytes, size_t count) {
-  Bytes rotated = to_bytes(bytes);
-  rotate_left(rotated, count);
-  return rotated;
-}
-
-void shift_left(ByteSpan bytes) {
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    bytes[i] = low_byte(bytes[i] << 1 | (i + 1 < bytes.size() ? bytes[i + 1] >> 7 : 0));
-  }
 }
 
 }  // namespace qor::desfire_host

@@ -1,4 +1,4 @@
-// The ways in which DESFire chains cipher blocks, and the byte-string helpers around them.
+// The ways in which DESFire chains cipher blocks.
 #pragma once
 
 #include "iso14443_4/desfire_host/key.hpp"
@@ -20,12 +20,5 @@ void chain_blocks_for_sam(const Key& key, ByteSpan iv, ByteSpan data, Operation 
 
 // Rounded up to whole blocks, and never less than one.
 size_t padded_size(size_t size, size_t block_size);
-
-// XORs as many bytes as both have.
-void xor_into(ByteSpan target, ByteView mask);
-void rotate_left(ByteSpan bytes, size_t count = 1);
-Bytes rotated_left(ByteView bytes, size_t count = 1);
-// By one bit, as one big-endian number.
-void shift_left(ByteSpan bytes);
 
 }  // namespace qor::desfire_host

@@ -3,6 +3,7 @@
 
 #include <sys/types.h>
 
+#include "iso14443_4/desfire_host/byte_strings.hpp"
 #include "iso14443_4/desfire_host/chaining.hpp"
 #include "iso14443_4/desfire_host/crc.hpp"
 #include "iso14443_4/desfire_host/secure_messaging.hpp"

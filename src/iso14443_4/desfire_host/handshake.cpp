@@ -3,6 +3,7 @@
 #include "base/byte_writer.hpp"
 #include "crypto/compare.hpp"
 #include "crypto/random.hpp"
+#include "iso14443_4/desfire_host/byte_strings.hpp"
 
 namespace qor::desfire_host {
 

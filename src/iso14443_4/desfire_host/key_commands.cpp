@@ -3,6 +3,7 @@
 #include "base/hex.hpp"
 #include "base/log.hpp"
 #include "base/status_text.hpp"
+#include "iso14443_4/desfire_host/byte_strings.hpp"
 #include "iso14443_4/desfire_host/crc.hpp"
 #include "iso14443_4/desfire_host/handshake.hpp"
 

@@ -17,14 +17,14 @@ constexpr bool has(Settings settings, Settings flag) { return (settings & flag) 
 bool is_legacy(const Tag& tag) { return scheme_of(tag) == Scheme::Legacy; }
 size_t crc_size(const Tag& tag) { return is_legacy(tag) ? 2 : 4; }
 
-void warnx(const char* warning) { log::dp(log::kDetail, "%s", warning); }
+void log_detail(const char* warning) { log::dp(log::kDetail, "%s", warning); }
 
 Status check_mode(Settings settings) {
   const uint32_t mode = mode_of(settings);
   if (mode == QOR_DESFIRE_PLAIN || mode == QOR_DESFIRE_MACED || mode == QOR_DESFIRE_ENCIPHERED) {
     return {};
   }
-  warnx("Unknown communication settings");
+  log_detail("Unknown communication settings");
   return fail(kInvalid);
 }
 
@@ -70,7 +70,7 @@ Payload check_legacy_mac(Tag& tag, ByteView body) {
 
 Payload check_cmac(Tag& tag, ByteView body, uint8_t status) {
   if (body.size() < kCmacSize) {
-    warnx("No room for CMAC!");
+    log_detail("No room for CMAC!");
     return std::nullopt;
   }
   const ByteView data = body.first(body.size() - kCmacSize);

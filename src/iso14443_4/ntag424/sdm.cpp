@@ -3,6 +3,7 @@
 #include "base/byte_reader.hpp"
 #include "base/byte_writer.hpp"
 #include "crypto/compare.hpp"
+#include "iso14443_4/ntag424/session_key.hpp"
 #include "iso14443_4/truncated_mac.hpp"
 
 namespace qor::ntag424 {
@@ -10,18 +11,16 @@ namespace {
 
 using crypto::BlockCipher;
 
-constexpr uint16_t kEncLabel = 0xC33C;
-constexpr uint16_t kMacLabel = 0x3CC3;
+constexpr ByteArray<2> kEncLabel{0xC3, 0x3C};
+constexpr ByteArray<2> kMacLabel{0x3C, 0xC3};
 
 // In the PICC data tag.
 constexpr uint8_t kHasUid = 0x87;  // the mirror bit, and the bits of the UID's length
 constexpr uint8_t kHasCounter = 0x40;
 
-// NIST SP 800-108 in counter mode: a label, counter 1, 128 bits of output, and then the context.
-Secret<16> session_key(const Tap& tap, uint16_t label) {
-  return crypto::aes_cmac(
-      tap.file_read_key,
-      ByteWriter{}.be16(label).be16(1).be16(128).bytes(tap.uid).le24(tap.read_counter));
+Secret<16> session_key(const Tap& tap, ByteView label) {
+  return derive_session_key(tap.file_read_key, label,
+                            ByteWriter{}.bytes(tap.uid).le24(tap.read_counter));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "base/byte_writer.hpp"
 #include "crypto/compare.hpp"
+#include "iso14443_4/ntag424/session_key.hpp"
 #include "iso14443_4/truncated_mac.hpp"
 
 namespace qor::ntag424 {
@@ -11,8 +12,8 @@ namespace {
 
 using crypto::BlockCipher;
 
-constexpr uint8_t kMacLabel = 0x5A;
-constexpr uint8_t kEncLabel = 0xA5;
+constexpr ByteArray<1> kMacLabel{0x5A};
+constexpr ByteArray<1> kEncLabel{0xA5};
 
 constexpr uint8_t kCredit = 0x0C;
 constexpr uint8_t kWriteRecord = 0x3B;
@@ -21,11 +22,9 @@ constexpr uint8_t kCommitReaderId = 0xC8;
 constexpr uint8_t kDebit = 0xDC;
 constexpr uint8_t kClearRecordFile = 0xEB;
 
-// NIST SP 800-108 in counter mode: a label, counter 1, 128 bits of output, and then the context.
-Secret<16> session_key(const Transaction& transaction, uint8_t label) {
-  return crypto::aes_cmac(
-      transaction.key,
-      ByteWriter{}.u8(label).be16(1).be16(128).le32(transaction.counter).bytes(transaction.uid));
+Secret<16> session_key(const Transaction& transaction, ByteView label) {
+  return derive_session_key(transaction.key, label,
+                            ByteWriter{}.le32(transaction.counter).bytes(transaction.uid));
 }
 
 // With zeros, to whole blocks.

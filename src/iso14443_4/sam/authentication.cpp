@@ -2,6 +2,7 @@
 
 #include "crypto/compare.hpp"
 #include "crypto/random.hpp"
+#include "iso14443_4/desfire_host/byte_strings.hpp"
 #include "iso14443_4/desfire_host/handshake.hpp"
 #include "iso14443_4/truncated_mac.hpp"
 
