@@ -31,6 +31,7 @@ constexpr std::pair<VXCardType, CardSize> kSizes[] = {
     {VX_MIFARE_PLUS_EV1_2K_SL1, {1520, 2048}},
     {VX_MIFARE_PLUS_S_4K_SL1, {3440, 4096}},
     {VX_MIFARE_PLUS_X_4K_SL1, {3440, 4096}},
+    {VX_MIFARE_PLUS_EV1_4K_SL1, {3440, 4096}},  // as its 2K twin and the S and X 4K cards
     {VX_MIFARE_PLUS_S_2K_SL3, {1520, 1520}},
     {VX_MIFARE_PLUS_X_2K_SL3, {1520, 1520}},
     {VX_MIFARE_PLUS_EV1_2K_SL3, {1520, 1520}},

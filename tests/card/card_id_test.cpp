@@ -42,7 +42,7 @@ TEST_F(CardIdentity, OnlyListedFourByteUidsAreReversed) {
 TEST_F(CardIdentity, TypeSizeAndMaker) {
   uint8_t type = 0, sak = 0;
   uint16_t atqa = 0;
-  uint32_t serial = 0, linear = 0, total = 0, unknown[2] = {1, 1};
+  uint32_t serial = 0, linear = 0, total = 0, plus[2] = {}, unknown[2] = {1, 1};
   char maker[QOR_MANUFACTURER_NAME_SIZE];
   run({
       {CALL(GetCardId(&type, &serial)), asks("13") + answers("13 21", "01 02 03 04")},
@@ -50,12 +50,14 @@ TEST_F(CardIdentity, TypeSizeAndMaker) {
       {CALL(GetCardManufacturer(maker)), asks("2C") + answers("2C 00 04", "05 00 00 00")},
       {CALL(GetCardSize(&linear, &total)), asks("3C") + answers("3C 22")},
       {CALL(GetCardSize(&linear, &total)), asks("3C") + refuses("08"), QOR_NO_CARD},
+      {CALL(GetCardSize(&plus[0], &plus[1])), asks("3C") + answers("3C 37")},
       {CALL(GetCardSize(&unknown[0], &unknown[1])), asks("3C") + answers("3C 12"),
        QOR_UNSUPPORTED_CARD_TYPE},
   });
   EXPECT_EQ(std::tuple(type, serial, atqa, sak), std::tuple(0x21, 0x04030201U, 0x44, 0x18));
   EXPECT_STREQ(maker, "Infineon Technologies AG");
   EXPECT_EQ(std::tuple(linear, total, unknown[0], unknown[1]), std::tuple(3440U, 4096U, 0U, 0U));
+  EXPECT_EQ(std::tuple(plus[0], plus[1]), std::tuple(3440U, 4096U));  // Plus EV1 4K in SL1
 }
 
 TEST_F(CardIdentity, CountersVersionAndTamperStatus) {
