@@ -29,7 +29,12 @@
       0x14A, 0x1C2, 0x1C3, 0x1C4, 0x1C5, 0x1C9, 0x1C6, 0x1CA
 
 const char* const hash_algs_names[] = {QOR_HASH_NAMES};
-const uint32_t hash_algs_byte_sizes[] = {20, 32, 48, 64, 28, 28, 32};
+using qor::crypto::digest_size;
+using qor::crypto::Hash;
+const uint32_t hash_algs_byte_sizes[] = {
+    digest_size(Hash::Sha1),      digest_size(Hash::Sha256), digest_size(Hash::Sha384),
+    digest_size(Hash::Sha512),    digest_size(Hash::Sha224), digest_size(Hash::Sha512_224),
+    digest_size(Hash::Sha512_256)};
 const char* const signature_scheme_names[] = {QOR_SCHEME_NAMES};
 const char* const ecc_curve_names[] = {QOR_CURVE_NAMES};
 const uint16_t ecc_curve_designators[] = {QOR_CURVE_DESIGNATORS};

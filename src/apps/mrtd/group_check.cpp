@@ -75,8 +75,12 @@ class GroupCheck {
   }
 
   Result<Bytes> calculate_hash(Group group, ByteView stored) {
+    // The log keeps SHA-256 digests. Those of SHA-512/256 have their size, but are no match for
+    // them.
     Bytes known = channel_.log().sha256(file_of(group));
-    if (group <= kFaceGroup && equal(known, stored)) return known;
+    if (group <= kFaceGroup && algorithm_ == crypto::Hash::Sha256 && equal(known, stored)) {
+      return known;
+    }
     QOR_TRY(contents, channel_.read_file(file_of(group)));
     return crypto::hash(algorithm_, contents);
   }

@@ -2,8 +2,8 @@
 
 #include <qor/mrz.h>
 
+#include "apps/crypto/der.hpp"
 #include "apps/mrtd/mrz_text.hpp"
-#include "base/ber.hpp"
 #include "base/file.hpp"
 
 namespace qor::mrtd {
@@ -50,10 +50,7 @@ constexpr size_t kMaxPathLength = 4096 - sizeof ".jp2";
 
 // A file is one element and nothing else.
 Result<ber::Reader> enter_file(ByteView file, ber::Tag tag, QOR_STATUS error) {
-  ber::Reader outer{file, error};
-  QOR_TRY(contents, outer.enter(tag));
-  if (!outer.empty()) return fail(error);
-  return contents;
+  return der::enter_only(file, tag, error, error);
 }
 
 // ISO/IEC 19794-5.

@@ -19,9 +19,6 @@ constexpr size_t kMaxImageSize = 29'997;
 
 std::optional<Session> session;
 
-void clear_internal_keys() { session.reset(); }
-void static_internal_store_keys(const Session& opened) { session = opened; }
-
 Result<std::string> describe_document(Channel& channel, size_t capacity) {
   log::dp(log::kPort, "MRTD_ReadDocumentDataHnd:> Reading DG1...");
   QOR_TRY(dg1, channel.read_file(file_of(kMrzGroup)));
@@ -43,15 +40,15 @@ Result<std::string> describe_document(Channel& channel, size_t capacity) {
 Status open_session(Reader& reader, std::string_view number, std::string_view birth,
                     std::string_view expiry) {
   log::dp(log::kApi, "API begin: %s()", "MRTD_SessionInitHnd");
-  clear_internal_keys();
+  session.reset();
   QOR_TRY(key, proto_key(number, birth, expiry));
   QOR_TRY(opened, authenticate(reader, ByteView{key}.first<kProtoKeyLength>()));
-  static_internal_store_keys(opened);
+  session = opened;
   return {};
 }
 
 Status close_session(Reader& reader) {
-  clear_internal_keys();
+  session.reset();
   static_cast<void>(deselect(reader, kDeselectTimeout));
   return {};
 }

@@ -143,6 +143,16 @@ TEST(Validation, WhatTheApplicationWasShownIsWhatIsJudged) {
   });
 }
 
+TEST(Validation, GroupsAreHashedWithTheAlgorithmThatTheSecurityObjectNames) {
+  // A SHA-512/256 digest has the size of the SHA-256 one that is kept of each file that was read.
+  Border border;
+  border.patch_sod("020100 300B 0609 608648016503040201", "020100 300B 0609 608648016503040206");
+  ASSERT_EQ(border.read(dg(1)), QOR_OK);
+  const Validation result = border.validate(1);
+  EXPECT_EQ(result.status, MRTD_EF_DG_WRONG_DATA);
+  EXPECT_THAT(result.report, HasSubstr("used: SHA-512/256\nData group 1: \nERROR, HASH IS NOT"));
+}
+
 TEST(Validation, TheNextReaderDoesNotMakeUsForgetWhatWasShown) {
   Border border;
   border.show_altered(dg(1));
