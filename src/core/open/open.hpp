@@ -37,6 +37,20 @@ Status confirm_firmware(Reader& reader);
 bool is_reader_serial(std::string_view name);
 Status confirm_serial(Reader& reader, std::string_view serial);
 
+// The first candidate that opens and, unless `serial` is empty, is the reader with that serial
+// number. Without one, a failure is that of the last try.
+template <class Candidates, class Open>
+Status open_first_confirmed(Reader& reader, const Candidates& candidates, std::string_view serial,
+                            Open open) {
+  Status opened = fail(QOR_READER_OPENING_ERROR);
+  for (const auto& candidate : candidates) {
+    opened = open(candidate);
+    if (opened && !serial.empty()) opened = keep_if(reader, confirm_serial(reader, serial));
+    if (opened) return {};
+  }
+  return serial.empty() ? opened : fail(QOR_READER_OPENING_ERROR);
+}
+
 constexpr bool is_serial_speed_class(uint32_t speed_class) {
   return speed_class >= QOR_SPEED_1M && speed_class <= QOR_SPEED_250K;
 }
