@@ -2,6 +2,7 @@
 // Every opener closes the handle's earlier link first, and leaves it closed on failure.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include <qor/open.h>
@@ -28,6 +29,9 @@ Status open_networked(Reader& reader, std::string_view address);
 // For the openers of each kind of link:
 
 void close_link(Reader& reader);
+// Closes the reader's link, opens on a cleared handle, and only then puts that in the reader's
+// place.
+Status open_afresh(Reader& reader, const std::function<Status(Reader&)>& open);
 // Closes the link unless `outcome` is a success.
 Status keep_if(Reader& reader, Status outcome);
 // Resets as the handle's policy says, and probes the firmware.
