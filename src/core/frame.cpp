@@ -44,9 +44,7 @@ Status judge_first(const Intro& intro, Command command) {
 
 Status judge_final(const Intro& intro, Command command, Final final) {
   QOR_CHECK(accept_if(is_sealed(intro.bytes)));
-  if (intro.bytes[0] == Intro::kError.head || intro.bytes[2] == Intro::kError.trailer) {
-    return fail(intro.bytes[1]);
-  }
+  if (intro.has_mark_of(Intro::kError)) return fail(intro.bytes[1]);
   const bool interim = intro.is(Intro::kStillWorking, command) || acknowledges_chained_apdu(intro);
   return accept_if(intro.is(Intro::kResponse, command) || (interim && final == Final::Standard));
 }

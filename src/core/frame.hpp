@@ -42,6 +42,8 @@ struct Intro {
 
   bool is(Kind kind) const { return bytes[0] == kind.head && bytes[2] == kind.trailer; }
   bool is(Kind kind, Command of) const { return is(kind) && code() == of; }
+  // Either of its marks, so that an intro with a damaged byte is still taken for that kind.
+  bool has_mark_of(Kind kind) const { return bytes[0] == kind.head || bytes[2] == kind.trailer; }
   Command code() const { return Command{bytes[1]}; }
   // Of the block that follows, with its checksum; 0 for none.
   uint8_t length() const { return bytes[3]; }

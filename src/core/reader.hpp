@@ -48,8 +48,9 @@ class Reader {
   // begin() and the block, whatever length the acknowledge asks for.
   Status begin_with_block(Request request, ByteView block);
   Status write_block(ByteView data);
-  // Seven bytes, not yet judged. Final::Patient passes over still-working intros.
+  // Seven bytes, not yet judged.
   Result<Intro> read_intro();
+  // Like read_intro(), but Final::Patient passes over still-working intros for up to two minutes.
   Result<Intro> await_intro(Command command, Final final);
   Result<Intro> read_final(Command command, Final final = Final::Standard);
   // `length` counts the checksum, so 0 is malformed.

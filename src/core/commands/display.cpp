@@ -128,10 +128,7 @@ Result<Intro> exchange_with_display(Reader& reader, const Intro& intro, ByteView
   QOR_CHECK(reader.port().write(intro.bytes));
   if (!block.empty()) {
     QOR_TRY(acknowledge, reader.read_intro());
-    if (acknowledge.bytes[0] == Intro::kError.head ||
-        acknowledge.bytes[2] == Intro::kError.trailer) {
-      return fail(QOR_DISPLAY_READ_ACK_ERROR);
-    }
+    if (acknowledge.has_mark_of(Intro::kError)) return fail(QOR_DISPLAY_READ_ACK_ERROR);
     QOR_CHECK(reader.port().write(block));
   }
   return reader.read_intro();

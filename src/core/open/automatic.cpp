@@ -1,7 +1,6 @@
 #include "core/open/automatic.hpp"
 
 #include "base/settings.hpp"
-#include "core/handle.hpp"
 #include "core/open/argument.hpp"
 #include "core/open/open.hpp"
 #include "crypto/init.hpp"
@@ -37,14 +36,8 @@ Status search(Reader& reader) {
 }  // namespace
 
 Status open_any_reader(Reader& reader) {
-  close_link(reader);
   crypto::initCryptoSubsys();
-  QOR_HANDLE fresh;
-  init_handle(fresh);
-  Reader searcher{fresh};
-  QOR_CHECK(search(searcher));
-  copy_handle(fresh, reader.handle());
-  return {};
+  return open_afresh(reader, search);
 }
 
 Result<QOR_HANDLE*> open_any_reader_shared() {

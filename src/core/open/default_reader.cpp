@@ -1,7 +1,6 @@
 #include "core/open/default_reader.hpp"
 
 #include "core/commands/card_reporting.hpp"
-#include "core/handle.hpp"
 #include "core/open/discovery.hpp"
 
 namespace qor {
@@ -11,16 +10,9 @@ namespace {
 constexpr uint32_t kKeepSendingInterface = 'L';
 constexpr uint32_t kKeepSendingClass = 5;
 
-template <class Open>
-Status replace_default(Open open) {
+Status replace_default(const std::function<Status(Reader&)>& open) {
   Reader current = Reader::default_reader();
-  close_link(current);
-  QOR_HANDLE fresh;
-  init_handle(fresh);
-  Reader reader{fresh};
-  QOR_CHECK(open(reader));
-  copy_handle(fresh, current.handle());
-  return {};
+  return open_afresh(current, open);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "base/settings.hpp"
 #include "base/text.hpp"
 #include "core/network_link.hpp"
+#include "link/net.hpp"
 
 namespace qor {
 namespace {

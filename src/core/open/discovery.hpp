@@ -1,8 +1,10 @@
 // Finding networked readers with a UDP probe.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/open/open.hpp"
-#include "link/net.hpp"
 
 namespace qor {
 

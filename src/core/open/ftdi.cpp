@@ -1,5 +1,7 @@
 #include "core/open/ftdi.hpp"
 
+#include <numeric>
+
 #include "base/log.hpp"
 #include "base/text.hpp"
 #include "core/commands/controller.hpp"
@@ -32,14 +34,11 @@ Status open_named_bridge(Reader& reader, std::string_view serial, uint32_t speed
 }
 
 Status search_bridges(Reader& reader, std::string_view reader_serial, uint32_t speed_class) {
-  Status opened = fail(QOR_READER_OPENING_ERROR);
-  const int count = count_ftdi_devices().value_or(0);
-  for (int index = 0; index < count; ++index) {
-    opened = open_index_in_class(reader, index, speed_class);
-    if (opened && !reader_serial.empty()) opened = confirm_serial(reader, reader_serial);
-    if (opened) return {};
-  }
-  return reader_serial.empty() ? opened : fail(QOR_READER_OPENING_ERROR);
+  std::vector<int> indexes(count_ftdi_devices().value_or(0));
+  std::iota(indexes.begin(), indexes.end(), 0);
+  return open_first_confirmed(reader, indexes, reader_serial, [&](int index) {
+    return open_index_in_class(reader, index, speed_class);
+  });
 }
 
 Status try_speed(Reader& reader, int index, uint32_t speed_class, uint32_t speed_index, int tries) {

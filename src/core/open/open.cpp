@@ -4,6 +4,7 @@
 #include "base/settings.hpp"
 #include "base/text.hpp"
 #include "core/commands/identity.hpp"
+#include "core/handle.hpp"
 #include "core/network_link.hpp"
 #include "core/open/argument.hpp"
 #include "core/open/automatic.hpp"
@@ -92,6 +93,16 @@ Status open_networked(Reader& reader, std::string_view address) {
 }
 
 void close_link(Reader& reader) { static_cast<void>(reader.port().close()); }
+
+Status open_afresh(Reader& reader, const std::function<Status(Reader&)>& open) {
+  close_link(reader);
+  QOR_HANDLE fresh;
+  init_handle(fresh);
+  Reader opener{fresh};
+  QOR_CHECK(open(opener));
+  copy_handle(fresh, reader.handle());
+  return {};
+}
 
 Status keep_if(Reader& reader, Status outcome) {
   if (!outcome) close_link(reader);

@@ -2,6 +2,7 @@
 // Every opener closes the handle's earlier link first, and leaves it closed on failure.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include <qor/open.h>
@@ -28,6 +29,9 @@ Status open_networked(Reader& reader, std::string_view address);
 // For the openers of each kind of link:
 
 void close_link(Reader& reader);
+// Closes the reader's link, opens on a cleared handle, and only then puts that in the reader's
+// place.
+Status open_afresh(Reader& reader, const std::function<Status(Reader&)>& open);
 // Closes the link unless `outcome` is a success.
 Status keep_if(Reader& reader, Status outcome);
 // Resets as the handle's policy says, and probes the firmware.
@@ -36,6 +40,20 @@ Status confirm_firmware(Reader& reader);
 // Whether a port name is really a reader's serial number, and whether this is that reader.
 bool is_reader_serial(std::string_view name);
 Status confirm_serial(Reader& reader, std::string_view serial);
+
+// The first candidate that opens and, unless `serial` is empty, is the reader with that serial
+// number. Without one, a failure is that of the last try.
+template <class Candidates, class Open>
+Status open_first_confirmed(Reader& reader, const Candidates& candidates, std::string_view serial,
+                            Open open) {
+  Status opened = fail(QOR_READER_OPENING_ERROR);
+  for (const auto& candidate : candidates) {
+    opened = open(candidate);
+    if (opened && !serial.empty()) opened = keep_if(reader, confirm_serial(reader, serial));
+    if (opened) return {};
+  }
+  return serial.empty() ? opened : fail(QOR_READER_OPENING_ERROR);
+}
 
 constexpr bool is_serial_speed_class(uint32_t speed_class) {
   return speed_class >= QOR_SPEED_1M && speed_class <= QOR_SPEED_250K;

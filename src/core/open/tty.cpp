@@ -44,13 +44,9 @@ Status open_tty_reader(Reader& reader, std::string_view name, uint32_t speed_cla
   if (!name.empty() && !is_reader_serial(name)) return open_path(reader, name, speed_class);
 
   close_link(reader);
-  Status opened = fail(QOR_READER_OPENING_ERROR);
-  for (const std::string& path : tty::list_ports()) {
-    opened = open_path(reader, path, speed_class);
-    if (opened && !name.empty()) opened = keep_if(reader, confirm_serial(reader, name));
-    if (opened) return {};
-  }
-  return name.empty() ? opened : fail(QOR_READER_OPENING_ERROR);
+  return open_first_confirmed(reader, tty::list_ports(), name, [&](const std::string& path) {
+    return open_path(reader, path, speed_class);
+  });
 }
 
 }  // namespace qor
