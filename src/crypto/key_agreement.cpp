@@ -71,7 +71,7 @@ Result<EcdhKey> EcdhKey::generate(Curve curve) {
   const ErrorScope errors;
   EVP_PKEY* key = EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", backend_curve_name(curve));
   if (!key) return fail(QOR_PARAMETERS_ERROR);
-  return EcdhKey{{key, [](void* old) { EVP_PKEY_free(static_cast<EVP_PKEY*>(old)); }}};
+  return EcdhKey{opaque<EVP_PKEY_free>(key)};
 }
 
 Bytes EcdhKey::public_point() const {
