@@ -49,7 +49,7 @@ Result<Bytes> power(ByteView base_bytes, ByteView exponent, ByteView prime_bytes
 }  // namespace
 
 size_t bit_length(ByteView number) {
-  while (!number.empty() && number.front() == 0) number = number.subspan(1);
+  number = without_leading_zeros(number);
   return number.empty() ? 0 : 8 * (number.size() - 1) + std::bit_width(number.front());
 }
 
