@@ -5,8 +5,8 @@ import sys
 from pathlib import Path
 
 LAYERS = ["base", "crypto", "link", "core", "card", "iso14443_4", "ndef", "desfire", "apps", "tls"]
-OUTSIDE = {"openssl/": "crypto", "ftdi.h": "link", "stb/": "core", "nfc/": "iso14443_4",
-           "zlib.h": "tls"}
+OUTSIDE = {"tl/": "base", "openssl/": "crypto", "ftdi.h": "link", "stb/": "core",
+           "nfc/": "iso14443_4", "zlib.h": "tls"}
 
 source = Path(__file__).resolve().parents[1] / "src"
 problems = []

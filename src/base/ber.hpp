@@ -28,8 +28,6 @@ struct Element {
   Tag tag = 0;
   ByteView value;
   ByteView whole;  // tag, length and value
-
-  bool constructed() const { return (whole.front() & 0x20) != 0; }
 };
 
 // The two halves of a header, for callers that do not have the value yet. Each is at most four

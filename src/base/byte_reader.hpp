@@ -42,7 +42,6 @@ class ByteReader {
   Result<uint32_t> le24() { return number<uint32_t>(3, little_endian); }
   Result<uint32_t> le32() { return number<uint32_t>(4, little_endian); }
   Result<uint16_t> be16() { return number<uint16_t>(2, big_endian); }
-  Result<uint32_t> be24() { return number<uint32_t>(3, big_endian); }
   Result<uint32_t> be32() { return number<uint32_t>(4, big_endian); }
 
   // A big-endian length of `width` bytes, and then that many bytes.

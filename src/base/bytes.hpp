@@ -103,6 +103,12 @@ inline std::string_view as_text(ByteView bytes) {
   return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
+// A big-endian number without its leading zero bytes.
+inline ByteView without_leading_zeros(ByteView number) {
+  while (!number.empty() && number.front() == 0) number = number.subspan(1);
+  return number;
+}
+
 // Cuts a number to a one-byte field.
 constexpr uint8_t low_byte(uint64_t value) { return static_cast<uint8_t>(value); }
 

@@ -39,7 +39,7 @@ bool finish(EVP_CIPHER_CTX* context) {
 Result<AesGcm> AesGcm::make(ByteView key) {
   if (key.size() != 16 && key.size() != 32) return fail(QOR_PARAMETERS_ERROR);
   EVP_CIPHER_CTX* context = required(EVP_CIPHER_CTX_new());
-  AesGcm gcm{{context, [](void* old) { EVP_CIPHER_CTX_free(static_cast<EVP_CIPHER_CTX*>(old)); }}};
+  AesGcm gcm{opaque<EVP_CIPHER_CTX_free>(context)};
   require(EVP_EncryptInit_ex2(context, cipher_for(key.size()), key.data(), nullptr, nullptr) == 1);
   return gcm;
 }

@@ -34,6 +34,12 @@ T* required(T* object) {
   return object;
 }
 
+// Gives a libcrypto object to a header's OpaqueHandle, which releases it with `Free`.
+template <auto Free, class T>
+OpaqueHandle opaque(T* object) {
+  return {object, [](void* it) { Free(static_cast<T*>(it)); }};
+}
+
 // Keeps what bad input adds to libcrypto's error queue from a host that uses libcrypto itself.
 class ErrorScope {
  public:

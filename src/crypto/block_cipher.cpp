@@ -67,8 +67,7 @@ const OpaqueHandle& BlockCipher::prepared(Operation operation) const {
   if (!contexts_[operation]) {
     const bool cbc = operation == kCbcEncrypt || operation == kCbcDecrypt;
     const bool encrypt = operation == kEcbEncrypt || operation == kCbcEncrypt;
-    OpaqueHandle context{required(EVP_CIPHER_CTX_new()),
-                         [](void* it) { EVP_CIPHER_CTX_free(static_cast<EVP_CIPHER_CTX*>(it)); }};
+    OpaqueHandle context = opaque<EVP_CIPHER_CTX_free>(required(EVP_CIPHER_CTX_new()));
     require(EVP_CipherInit_ex2(native(context), backend_cipher(static_cast<size_t>(kind_), cbc),
                                key_.data(), nullptr, encrypt, nullptr));
     require(EVP_CIPHER_CTX_set_padding(native(context), 0));

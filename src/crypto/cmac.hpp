@@ -12,7 +12,7 @@ struct CmacSubkeys {
 
 CmacSubkeys cmac_subkeys(const BlockCipher& cipher);
 
-// One whole block.
+// A MAC of one whole block, over data of any length.
 Bytes cmac(const BlockCipher& cipher, ByteView data);
 // The same, and much faster, for an AES-128 key that is used only once.
 Secret<16> aes_cmac(FixedView<16> key, ByteView data);

@@ -5,10 +5,7 @@
 namespace qor::crypto {
 namespace {
 
-OpaqueHandle new_context() {
-  return {required(EVP_MD_CTX_new()),
-          [](void* context) { EVP_MD_CTX_free(static_cast<EVP_MD_CTX*>(context)); }};
-}
+OpaqueHandle new_context() { return opaque<EVP_MD_CTX_free>(required(EVP_MD_CTX_new())); }
 
 EVP_MD_CTX* native(const OpaqueHandle& context) { return static_cast<EVP_MD_CTX*>(context.get()); }
 

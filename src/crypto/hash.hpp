@@ -12,7 +12,6 @@ namespace qor::crypto {
 enum class Hash : uint8_t { Sha1, Sha256, Sha384, Sha512, Sha224, Sha512_224, Sha512_256, Md5 };
 
 inline constexpr size_t kHashCount = 8;
-inline constexpr size_t kMaxDigestSize = 64;
 
 constexpr std::optional<Hash> hash_from_number(uint32_t number) {
   if (number >= kHashCount) return std::nullopt;
@@ -37,7 +36,6 @@ class Hasher {
   Hasher& operator=(const Hasher& other) { return *this = Hasher{other}; }
   Hasher& operator=(Hasher&&) = default;
 
-  Hash algorithm() const { return algorithm_; }
   Hasher& update(ByteView data);
   // The digest of everything so far. More data may follow.
   Bytes digest() const;

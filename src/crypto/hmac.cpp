@@ -9,8 +9,7 @@ namespace {
 
 OpaqueHandle new_context() {
   static EVP_MAC* const mac = required(EVP_MAC_fetch(nullptr, "HMAC", nullptr));
-  return {required(EVP_MAC_CTX_new(mac)),
-          [](void* context) { EVP_MAC_CTX_free(static_cast<EVP_MAC_CTX*>(context)); }};
+  return opaque<EVP_MAC_CTX_free>(required(EVP_MAC_CTX_new(mac)));
 }
 
 EVP_MAC_CTX* native(const OpaqueHandle& context) {

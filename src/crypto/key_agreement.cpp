@@ -49,7 +49,7 @@ Result<Bytes> power(ByteView base_bytes, ByteView exponent, ByteView prime_bytes
 }  // namespace
 
 size_t bit_length(ByteView number) {
-  while (!number.empty() && number.front() == 0) number = number.subspan(1);
+  number = without_leading_zeros(number);
   return number.empty() ? 0 : 8 * (number.size() - 1) + std::bit_width(number.front());
 }
 
@@ -71,7 +71,7 @@ Result<EcdhKey> EcdhKey::generate(Curve curve) {
   const ErrorScope errors;
   EVP_PKEY* key = EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", backend_curve_name(curve));
   if (!key) return fail(QOR_PARAMETERS_ERROR);
-  return EcdhKey{{key, [](void* old) { EVP_PKEY_free(static_cast<EVP_PKEY*>(old)); }}};
+  return EcdhKey{opaque<EVP_PKEY_free>(key)};
 }
 
 Bytes EcdhKey::public_point() const {

@@ -46,8 +46,7 @@ Result<RsaPrivateKey> RsaPrivateKey::from_der(ByteView der) {
   }
   OwnedKey key = builder.build("RSA", EVP_PKEY_KEYPAIR);
   if (!key || !fields.empty()) return fail(QOR_PARAMETERS_ERROR);
-  return RsaPrivateKey{
-      {key.release(), [](void* old) { EVP_PKEY_free(static_cast<EVP_PKEY*>(old)); }}};
+  return RsaPrivateKey{opaque<EVP_PKEY_free>(key.release())};
 }
 
 Result<Bytes> RsaPrivateKey::sign_pkcs1(ByteView digest_info) const {

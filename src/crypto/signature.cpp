@@ -34,7 +34,7 @@ bool fits_rsa(const PublicKey& key, std::optional<Hash> hash, ByteView digest, B
 }
 
 Bytes der_integer(ByteView number) {
-  while (!number.empty() && number.front() == 0) number = number.subspan(1);
+  number = without_leading_zeros(number);
   const bool needs_sign_byte = number.empty() || number.front() >= 0x80;
   return ber::encode(ber::kInteger, ByteWriter{}.fill(needs_sign_byte ? 1 : 0).bytes(number));
 }

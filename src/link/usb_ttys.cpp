@@ -37,8 +37,9 @@ std::vector<UsbTty> find_usb_ttys(std::string_view vendor_id) {
   std::vector<UsbTty> found;
   for (const std::string& entry : names_in(kDevices)) {
     if (!contains(entry, ":1.0")) continue;  // the first interface of each device
+    // "usb:v0403p6001...": the vendor id, and not the product id or anything after it.
     const auto modalias = read_file(kDevices + entry + "/modalias", 4096);
-    if (!modalias || !contains(as_text(*modalias), vendor_id)) continue;
+    if (!modalias || !as_text(*modalias).starts_with("usb:v" + std::string{vendor_id})) continue;
     const auto ttys = ttys_of(kDevices + entry, vendor_id);
     if (!ttys.empty()) found.push_back({entry, "/dev/" + ttys.front()});
   }

@@ -56,6 +56,9 @@ TEST_F(LocalSearch, EachKindOfPortIsPreferredToTheOnesBeforeItHere) {
   EXPECT_EQ(open_descriptors(), before);
   EXPECT_EQ(ReaderCloseM(found), QOR_OK);
 
+  // Another maker's bridge, whose product id is the FTDI vendor id.
+  write(kUsb + "1-4:1.0/modalias", "usb:v067Bp0403d0300\n");
+  write(kUsb + "1-4:1.0/ttyUSB8/dev", "");
   QOR_USB_DEVICE devices[2];
   ASSERT_EQ(ListUSBDevices("0403", devices, 2), 1);
   EXPECT_STREQ(devices[0].tty_path, "/dev/ttyUSB7");
