@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "base/heap.hpp"
 #include "tls/gids.hpp"
 #include "tls/x509/loading.hpp"
 
@@ -25,18 +24,11 @@ Certificates& trusted_roots() {
   return roots;
 }
 
-// The old copy is wiped.
-template <class Length>
-void hold(uint8_t*& data, Length& length, ByteView bytes) {
-  heap_free(std::exchange(data, bytes.empty() ? nullptr : heap_copy(bytes)));
-  length = static_cast<Length>(bytes.size());
-}
-
 ByteView held(const uint8_t* data, size_t length) { return {data, data ? length : 0}; }
 
 void hold_certificate(ByteView certificate) {
-  hold(globalClientCertificate, globalClientCertificateLen, certificate);
-  hold(globalClientPrivateKey, globalClientPrivateKeyLen, {});
+  assign(globalClientCertificate, globalClientCertificateLen, certificate);
+  assign(globalClientPrivateKey, globalClientPrivateKeyLen, {});
 }
 
 }  // namespace
@@ -60,7 +52,7 @@ Status set_client_key(ByteView pem) {
   if (globalCertificateType != QOR_TLS_CERTIFICATE_PEM) {
     return fail(TLS_ERR_PRIVATE_KEY_CONTEXT_WRONG);
   }
-  hold(globalClientPrivateKey, globalClientPrivateKeyLen, pem);
+  assign(globalClientPrivateKey, globalClientPrivateKeyLen, pem);
   return {};
 }
 
@@ -75,7 +67,7 @@ Status set_pin(ByteView pin) {
   if (globalCertificateType != QOR_TLS_CERTIFICATE_GIDS) {
     return fail(TLS_ERR_SET_PIN_FOR_GIDS_CERT_ONLY);
   }
-  hold(globalPIN, globalPINLen, pin);
+  assign(globalPIN, globalPINLen, pin);
   return {};
 }
 

@@ -23,8 +23,9 @@ QOR_API tls_context *tls_create_context(uint16_t version);
 QOR_API void tls_destroy_context(tls_context *context);
 
 /**
- * Forgets the connection, the server name, and our certificates and keys. The roots, the protocol
- * list and the queues stay, and a broken context stays broken.
+ * Forgets the connection with its unread data, the server name, and our certificates and keys. The
+ * roots, the protocol list and the queues of bytes in and out stay, and a broken context stays
+ * broken.
  */
 QOR_API void _private_tls_reset_context(tls_context *context);
 

@@ -119,8 +119,10 @@ QOR_API int tls_parse_payload(tls_context *context, const uint8_t *bytes, int co
 /**
  * @name tls_parse_hello
  * Each takes one message from the server, starting after its type byte, and gives the bytes used,
- * or 0 when it is not whole. They do not hash it, judge a chain or send an alert. ServerHello and
- * Finished are QOR_TLS_UNEXPECTED out of turn, and move the state on.
+ * or 0 when it is not whole. They do not hash it or judge a chain. They queue a fatal alert only
+ * for a ServerHello whose renegotiation_info does not match, and for key-exchange parameters with
+ * which no secret can be agreed. ServerHello and Finished are QOR_TLS_UNEXPECTED out of turn, and
+ * move the state on.
  *
  * - `bytes`: `count` bytes, read.
  * @{

@@ -167,7 +167,7 @@ QOR_API int SSL_write(tls_context *ssl, const void *bytes, uint32_t count);
 QOR_API int SSL_pending(tls_context *ssl);
 
 /**
- * 1 when the context is broken, and else 0, whatever `result` is.
+ * 1 when the context is broken, 0 when it is not, and -1 without one, whatever `result` is.
  *
  * - `ssl`: may be null.
  */

@@ -38,4 +38,15 @@ Result<Bytes> certificate_verify(const Context& context) {
                       ByteWriter{}.u8(kSha256).u8(kRsaSignature).counted(2, signature));
 }
 
+Status on_certificate_verify(Context& context, ByteView body) {
+  ByteReader bytes{body, kBadCertificate};
+  QOR_TRY(proof, read_signed(bytes));
+  if (proof.algorithm != kRsaSignature) return fail(kUnsupportedCertificate);
+  Negotiation& agreed = context.negotiation;
+  agreed.client_verified =
+      proof.hash_id != kMd5 &&
+      peer_has_signed(context, proof.hash_id, proof.signature, agreed.transcript);
+  return {};
+}
+
 }  // namespace qor::tls

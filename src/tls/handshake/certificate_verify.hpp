@@ -9,4 +9,7 @@ namespace qor::tls {
 // certificate is the card's, on the card.
 Result<Bytes> certificate_verify(const Context& context);
 
+// A server's step: notes whether the peer's first certificate has signed the transcript.
+Status on_certificate_verify(Context& context, ByteView body);
+
 }  // namespace qor::tls

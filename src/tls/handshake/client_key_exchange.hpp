@@ -16,4 +16,14 @@ Result<Bytes> rsa_key_exchange(Context& context);
 // To the RSA key of the peer's first certificate.
 Result<Bytes> encrypt_to_peer(const Context& context, ByteView data);
 
+// A server's step, which gives random bytes in place of any sign of bad padding.
+Result<Bytes> decrypt_premaster(const Context& context, ByteView encrypted);
+
+// With the context's ephemeral key, which `release` then drops.
+Result<Bytes> agree_dh(Context& context, ByteView peer_value, bool release);
+Result<Bytes> agree_ecdh(Context& context, ByteView peer_point, bool release);
+
+// A server's step: from the body of a ClientKeyExchange to the keys. Gives the bytes used.
+Result<size_t> take_client_exchange(Context& context, ByteView body);
+
 }  // namespace qor::tls

@@ -2,8 +2,6 @@
 
 #include "base/byte_writer.hpp"
 #include "base/hex.hpp"
-#include "crypto/random.hpp"
-#include "crypto/rsa.hpp"
 #include "tls/handshake/key_schedule.hpp"
 #include "tls/record/packet_api.hpp"
 
@@ -17,14 +15,6 @@ Bytes number_from(const char* source, int length) {
   return from_hex(digits.size() % 2 == 0 ? digits : "0" + digits);
 }
 
-template <class Key>
-Result<Bytes> agree(std::optional<Key>& key, ByteView peer, bool release) {
-  if (!key) return fail(kFailed);
-  auto secret = key->agree(peer);
-  if (release) key.reset();
-  return secret;
-}
-
 }  // namespace
 
 int append_rsa_exchange(tls_packet& packet) {
@@ -35,18 +25,6 @@ int append_rsa_exchange(tls_packet& packet) {
     return QOR_TLS_FAILED;
   }
   return static_cast<int>(body->size());
-}
-
-Result<Bytes> decrypt_premaster(const Context& context, ByteView encrypted) {
-  if (!context.identity.rsa_key) return fail(kFailed);
-  QOR_TRY(key, crypto::RsaPrivateKey::from_der(view(context.identity.rsa_key->der)));
-  QOR_TRY(stand_in, crypto::random_bytes<kRsaPremasterSize>());
-  const Bytes version = ByteWriter{}.be16(context.version).take();
-  copy_bytes(version, stand_in);
-
-  auto secret = key.decrypt_pkcs1(encrypted);
-  if (secret && secret->size() == kRsaPremasterSize && starts_with(*secret, version)) return secret;
-  return to_bytes(stand_in);
 }
 
 int sign(const Context& context, uint32_t hash_id, ByteView data, ByteSpan output,
@@ -90,26 +68,6 @@ Status create_ecdh_key(Context& context) {
   QOR_TRY(key, crypto::EcdhKey::generate(context.negotiation.curve));
   context.negotiation.ecdh_key = std::move(key);
   return {};
-}
-
-Result<Bytes> agree_dh(Context& context, ByteView peer_value, bool release) {
-  return agree(context.negotiation.dh_key, peer_value, release);
-}
-
-Result<Bytes> agree_ecdh(Context& context, ByteView peer_point, bool release) {
-  return agree(context.negotiation.ecdh_key, peer_point, release);
-}
-
-Result<size_t> take_client_exchange(Context& context, ByteView body) {
-  const KeyExchange kind = context.suite().exchange;
-  ByteReader reader{body, kMalformed};
-  QOR_TRY(value, reader.counted(kind == KeyExchange::Ecdhe ? 1 : 2));
-  QOR_TRY(premaster, kind == KeyExchange::Rsa   ? decrypt_premaster(context, value)
-                     : kind == KeyExchange::Dhe ? agree_dh(context, value, true)
-                                                : agree_ecdh(context, value, true));
-  context.negotiation.premaster_secret = std::move(premaster);
-  QOR_CHECK(derive_keys(context));
-  return reader.position();
 }
 
 }  // namespace qor::tls::api

@@ -8,8 +8,6 @@
 namespace qor::tls::api {
 
 int append_rsa_exchange(tls_packet& packet);
-// A server's step, which gives random bytes in place of any sign of bad padding.
-Result<Bytes> decrypt_premaster(const Context& context, ByteView encrypted);
 int sign(const Context& context, uint32_t hash_id, ByteView data, ByteSpan output,
          uint32_t& length);
 
@@ -23,12 +21,5 @@ Status export_key(const crypto::DhKey& key, ByteSpan p, uint32_t& p_length, Byte
 size_t parse_dh_number(ByteView bytes, const uint8_t*& value, int& length);
 
 Status create_ecdh_key(Context& context);
-
-// With the context's ephemeral key, which `release` then drops.
-Result<Bytes> agree_dh(Context& context, ByteView peer_value, bool release);
-Result<Bytes> agree_ecdh(Context& context, ByteView peer_point, bool release);
-
-// A server's step: from the body of a ClientKeyExchange to the keys. Gives the bytes used.
-Result<size_t> take_client_exchange(Context& context, ByteView body);
 
 }  // namespace qor::tls::api

@@ -19,17 +19,6 @@ int take_step(Context& context, Message type, ByteView message) {
   return parse_with(accept, context, message);
 }
 
-Status on_certificate_verify(Context& context, ByteView body) {
-  ByteReader bytes{body, kBadCertificate};
-  QOR_TRY(proof, read_signed(bytes));
-  if (proof.algorithm != kRsaSignature) return fail(kUnsupportedCertificate);
-  Negotiation& agreed = context.negotiation;
-  agreed.client_verified =
-      proof.hash_id != kMd5 &&
-      peer_has_signed(context, proof.hash_id, proof.signature, agreed.transcript);
-  return {};
-}
-
 }  // namespace
 
 bool set_server_name(Context& context, std::string_view name) {

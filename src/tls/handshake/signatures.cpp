@@ -1,8 +1,8 @@
 #include "tls/handshake/signatures.hpp"
 
+#include "apps/crypto/oids.hpp"
 #include "base/ber.hpp"
 #include "base/byte_writer.hpp"
-#include "base/hex.hpp"
 #include "crypto/rsa.hpp"
 #include "crypto/signature.hpp"
 
@@ -11,23 +11,25 @@ namespace {
 
 using crypto::Hash;
 
+// MD5 (1.2.840.113549.2.5), which the shared lists leave out.
+constexpr uint8_t kMd5Oid[] = QOR_OID_BYTES(0x2A, 0x86, 0x48, 0x86, 0xF7, 0x0D, 2, 5);
+
 struct NamedHash {
   HashId id;
   Hash hash;
-  std::string_view oid;
+  ByteView oid;  // the whole element
 };
 
 constexpr NamedHash kHashes[] = {
-    {kMd5, Hash::Md5, "2A864886F70D0205"},         {kSha1, Hash::Sha1, "2B0E03021A"},
-    {kSha256, Hash::Sha256, "608648016503040201"}, {kSha384, Hash::Sha384, "608648016503040202"},
-    {kSha512, Hash::Sha512, "608648016503040203"},
+    {kMd5, Hash::Md5, kMd5Oid},           {kSha1, Hash::Sha1, oid::sha1},
+    {kSha256, Hash::Sha256, oid::sha256}, {kSha384, Hash::Sha384, oid::sha384},
+    {kSha512, Hash::Sha512, oid::sha512},
 };
 
 Result<NamedHash> find_hash(uint32_t id) {
-  for (const NamedHash& entry : kHashes) {
-    if (entry.id == id) return entry;
-  }
-  return fail(kFailed);
+  const NamedHash* found = std::ranges::find(kHashes, id, &NamedHash::id);
+  if (found == std::end(kHashes)) return fail(kFailed);
+  return *found;
 }
 
 }  // namespace
@@ -47,7 +49,7 @@ Result<Bytes> digest_info(uint32_t hash_id, ByteView data) {
   append(digest, crypto::hash(named.hash, data));
 
   ByteWriter algorithm;
-  algorithm.bytes(ber::encode(ber::kOid, from_hex(named.oid))).bytes(ber::encode(ber::kNull, {}));
+  algorithm.bytes(named.oid).bytes(ber::encode(ber::kNull, {}));
   return ber::encode(ber::kSequence, ByteWriter{}
                                          .bytes(ber::encode(ber::kSequence, algorithm))
                                          .bytes(ber::encode(ber::kOctetString, digest)));

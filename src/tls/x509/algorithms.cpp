@@ -32,6 +32,14 @@ constexpr std::pair<Curve, uint32_t> kCurves[] = {
     {Curve::Secp521r1, 25},
 };
 
+uint32_t curve_id(ByteView oid) {
+  const auto named = crypto::curve_from_oid(oid);
+  for (const auto& [curve, id] : kCurves) {
+    if (named == curve) return id;
+  }
+  return 0;
+}
+
 }  // namespace
 
 const Algorithm* find_algorithm(uint32_t id) {
@@ -51,12 +59,8 @@ uint32_t algorithm_id(ByteView oid) {
   return 0;
 }
 
-uint32_t curve_id(ByteView oid) {
-  const auto named = crypto::curve_from_oid(oid);
-  for (const auto& [curve, id] : kCurves) {
-    if (named == curve) return id;
-  }
-  return 0;
+void read_curve(ber::Reader& parameters, tls_certificate& into) {
+  if (const auto curve = parameters.optional(ber::kOid)) into.curve = curve_id(curve->value);
 }
 
 bool is_refused_algorithm(ByteView oid) {

@@ -39,11 +39,6 @@ void CertificateDeleter::operator()(tls_certificate* certificate) const {
 
 OwnedCertificate new_certificate() { return OwnedCertificate{new tls_certificate{}}; }
 
-void assign(QOR_TLS_BYTES& field, ByteView value) {
-  heap_free(std::exchange(field.data, value.empty() ? nullptr : heap_copy(value)));
-  field.length = static_cast<uint32_t>(value.size());
-}
-
 void assign_unsigned(QOR_TLS_BYTES& field, ByteView value) {
   assign(field, value.subspan(value.size() % 2 == 1 && value.front() == 0 ? 1 : 0));
 }

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <qor/lowlevel/tls_types.h>
 
 #include "base/bytes.hpp"
+#include "base/heap.hpp"
 
 namespace qor::tls {
 
@@ -28,7 +30,16 @@ inline std::span<char* const> alternative_names(const tls_certificate& certifica
 
 // Each of these wipes what the field held.
 
-void assign(QOR_TLS_BYTES& field, ByteView value);
+// A heap copy for VXFree(), or null for no bytes.
+template <class Length>
+void assign(uint8_t*& data, Length& length, ByteView value) {
+  heap_free(std::exchange(data, value.empty() ? nullptr : heap_copy(value)));
+  length = static_cast<Length>(value.size());
+}
+inline void assign(QOR_TLS_BYTES& field, ByteView value) {
+  assign(field.data, field.length, value);
+}
+
 // Without the 0 byte in front that makes an even length odd.
 void assign_unsigned(QOR_TLS_BYTES& field, ByteView value);
 // A text with a 0 byte inside gives null: cut short there, it could pass for another name.

@@ -87,7 +87,7 @@ Status read_public_key(const Result<ber::Element>& element, tls_certificate& int
   const ByteView key = bits.value.subspan(1);
 
   if (id == QOR_TLS_EC) {
-    if (const auto curve = algorithm.optional(ber::kOid)) into.curve = curve_id(curve->value);
+    read_curve(algorithm, into);
     assign(into.public_key, key);
   } else if (id == QOR_TLS_RSA) {
     QOR_TRY(numbers, reader(key).enter(ber::kSequence));

@@ -25,10 +25,6 @@ Status read_rsa(ByteView der, tls_certificate& into) {
   return {};
 }
 
-void read_curve(ber::Reader& parameters, tls_certificate& into) {
-  if (const auto curve = parameters.optional(ber::kOid)) into.curve = curve_id(curve->value);
-}
-
 Status read_ec(ByteView der, tls_certificate& into) {
   QOR_TRY(fields, enter_key(der));
   QOR_TRY(scalar, fields.expect(ber::kOctetString));
