@@ -30,7 +30,7 @@ QOR_API const char *GetDllVersionStr(void);
 /**
  * @name GetReaderDescription
  * Several lines about the reader; a query that fails is described in its place. The library owns
- * the text, which lasts until the next call of this function on the same thread.
+ * the text, which lasts for at least the next 15 descriptions, whichever thread asks.
  * @{
  */
 QOR_API const char *GetReaderDescriptionHnd(QOR_HANDLE *handle);

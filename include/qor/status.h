@@ -356,8 +356,9 @@ enum QOR_SESSION_STATUS_CODE {
 };
 
 /**
- * A status as text, such as "[0x08 (8)] QOR_NO_CARD". The library owns the text, which lasts until
- * the next call of this function on the same thread.
+ * A status as text, such as "[0x08 (8)] QOR_NO_CARD". The library owns the text: that of a named
+ * code lasts for good, that of an unnamed code for at least the next 255 unnamed codes' texts,
+ * whichever thread asks.
  */
 QOR_API const char *QOR_Status2String(QOR_STATUS status);
 

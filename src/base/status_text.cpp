@@ -1,10 +1,14 @@
 #include "base/status_text.hpp"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include <qor/status.h>
 
 #include "base/names.hpp"
+#include "base/text.hpp"
+#include "base/text_slots.hpp"
 
 namespace qor {
 namespace {
@@ -17,24 +21,46 @@ constexpr Name kSessionStatuses[] = {
 #include "names/QOR_SESSION_STATUS_CODE.inc"
 };
 
-constexpr std::size_t kTextSize = 128;
+constexpr const char* kUnnamed = "Undocumented error";
 
-const char* describe(std::span<const Name> names, uint32_t status, std::span<char> text) {
-  std::snprintf(text.data(), text.size(), "[0x%02X (%i)] %s", status, static_cast<int>(status),
-                find_name(names, status, "Undocumented error"));
-  return text.data();
+std::string describe(uint32_t status, const char* name) {
+  return format("[0x%02X (%i)] %s", status, static_cast<int>(status), name);
 }
+
+// The text of a named code depends on nothing else, so it is made once and kept for good; only
+// unnamed codes take a buffer in turn.
+class StatusTexts {
+ public:
+  explicit StatusTexts(std::span<const Name> names) : names_{names} {
+    texts_.reserve(names.size());
+    for (const Name& name : names) texts_.push_back(describe(name.value, name.text));
+  }
+
+  const char* text(uint32_t status) {
+    for (std::size_t i = 0; i < names_.size(); ++i) {
+      if (names_[i].value == status) return texts_[i].c_str();
+    }
+    const auto buffer = unnamed_.next();
+    copy_text(describe(status, kUnnamed), buffer);
+    return buffer.data();
+  }
+
+ private:
+  std::span<const Name> names_;
+  std::vector<std::string> texts_;
+  TextSlots<256, 48> unnamed_;
+};
 
 }  // namespace
 
 const char* status_text(QOR_STATUS status) {
-  thread_local char text[kTextSize];
-  return describe(kStatuses, status, text);
+  static StatusTexts texts{kStatuses};
+  return texts.text(status);
 }
 
 const char* session_status_text(uint32_t status) {
-  thread_local char text[kTextSize];
-  return describe(kSessionStatuses, status, text);
+  static StatusTexts texts{kSessionStatuses};
+  return texts.text(status);
 }
 
 }  // namespace qor

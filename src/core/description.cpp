@@ -5,6 +5,7 @@
 #include "base/hex.hpp"
 #include "base/status_text.hpp"
 #include "base/text.hpp"
+#include "base/text_slots.hpp"
 #include "core/commands/identity.hpp"
 #include "core/models.hpp"
 
@@ -50,9 +51,10 @@ const char* describe_reader(Reader& reader) {
     text += format("ReaderType: %X : %s\n", *type, model_name(*type)) + rule;
   }
 
-  thread_local char description[1025];
+  static TextSlots<16, 1025> descriptions;
+  const auto description = descriptions.next();
   copy_text(text, description);
-  return description;
+  return description.data();
 }
 
 }  // namespace qor

@@ -4,7 +4,8 @@
 
 namespace qor {
 
-// Several lines about the reader, failed queries included. Lasts until this thread's next call.
+// Several lines about the reader, failed queries included. The text outlives the thread that
+// asked and lasts for at least 15 more descriptions.
 const char* describe_reader(Reader& reader);
 
 }  // namespace qor

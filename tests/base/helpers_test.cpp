@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include <qor/lowlevel/helpers.h>
@@ -33,6 +35,29 @@ TEST(Texts, NameCodesAndFallBackForOthers) {
   }
   getCardManufacturer(0x64, name);  // the longest
   EXPECT_TRUE(std::string_view{name}.ends_with("LSI-TEC"));
+}
+
+// The text asked for on a thread that has ended is still there, though new threads, which may
+// reuse its memory, have asked for other texts since.
+TEST(Texts, OutliveTheThreadThatAskedForThem) {
+  const auto on_a_thread = [](auto ask) {
+    const char* text = nullptr;
+    std::thread{[&] { text = ask(); }}.join();
+    return text;
+  };
+  const char* named = on_a_thread([] { return QOR_Status2String(0x54); });
+  const char* unnamed = on_a_thread([] { return QOR_Status2String(0xCA); });
+  const char* session = on_a_thread([] { return QOR_SessionStatus2String(0x10); });
+  for (int i = 0; i < 4; ++i) {
+    on_a_thread([] {
+      QOR_Status2String(0x01);
+      QOR_Status2String(0xBC3);
+      return QOR_SessionStatus2String(0x02);
+    });
+  }
+  EXPECT_STREQ(named, "[0x54 (84)] QOR_READER_OPENING_ERROR");
+  EXPECT_STREQ(unnamed, "[0xCA (202)] Undocumented error");
+  EXPECT_STREQ(session, "[0x10 (16)] Undocumented error");
 }
 
 TEST(Conversions, HexBothWays) {

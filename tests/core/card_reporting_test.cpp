@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <qor/card_events.h>
 #include <qor/description.h>
 
@@ -59,6 +61,20 @@ TEST_F(ReaderSettings, TheDescriptionTellsWhatFailed) {
                 "HW type= 2 | HW ver= 1\nFW version: 5.0.???\n"
                 "\tGetBuildNumberHnd(): [0x09 (9)] QOR_COMMAND_NOT_SUPPORTED\n" +
                 rule);
+}
+
+TEST_F(ReaderSettings, TheDescriptionOutlivesTheThreadThatAskedForIt) {
+  const auto described_on_a_thread = [&](const char* serial) {
+    script.add(asks("40") + answers("40", serial) + asks("2A 11 22") + refuses("09") + asks("29") +
+               refuses("09") + asks("10") + refuses("09"));
+    const char* text = nullptr;
+    std::thread{[&] { text = GetReaderDescription(); }}.join();
+    return text;
+  };
+  const char* first = described_on_a_thread("'QR111111'");
+  described_on_a_thread("'QR222222'");
+  EXPECT_NE(std::string_view{first}.find("Serial number: QR111111\n"), std::string_view::npos)
+      << first;
 }
 
 }  // namespace

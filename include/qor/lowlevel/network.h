@@ -57,7 +57,10 @@ QOR_API QOR_STATUS OpenNetroReader_auto(QOR_HANDLE *handle, const char *port_nam
  */
 QOR_API int udp_reader_list(void);
 
-/** The broadcast address that udp_reader_list() uses. The library owns the text. */
+/**
+ * The broadcast address that udp_reader_list() uses. The library owns the text, which lasts for
+ * at least the next 15 calls, whichever thread makes them.
+ */
 QOR_API const char *get_local_net_addr(void);
 
 /** Not implemented: returns -1. */

@@ -6,6 +6,7 @@
 
 #include "base/settings.hpp"
 #include "base/text.hpp"
+#include "base/text_slots.hpp"
 #include "core/network_link.hpp"
 #include "link/net.hpp"
 
@@ -119,9 +120,10 @@ std::vector<std::string> find_reader_hosts(uint16_t reader_port, uint16_t local_
 }
 
 const char* broadcast_address_text() {
-  thread_local char text[INET_ADDRSTRLEN];
+  static TextSlots<16, INET_ADDRSTRLEN> texts;
+  const auto text = texts.next();
   copy_text(net::host_text(net::local_broadcast_address().value_or(kEveryone)), text);
-  return text;
+  return text.data();
 }
 
 }  // namespace qor
