@@ -82,7 +82,8 @@ QOR_API QOR_STATUS ReadECCSignatureDesfireHnd(QOR_HANDLE *handle, uint8_t key_so
  * EV1, and 56 for NTAG 424 DNA, DESFire EV2 and DESFire Light.
  *
  * QOR_OK when it matches. QOR_NOT_NXP_GENUINE when it does not, and for a UID of zeros, whose
- * signature anyone can make; QOR_UNSUPPORTED_CARD_TYPE for any other card;
+ * signature anyone can make; QOR_PARAMETERS_ERROR for a UID longer than 10 bytes, which no card
+ * has and whose signature anyone can make too; QOR_UNSUPPORTED_CARD_TYPE for any other card;
  * QOR_OPEN_SSL_DYNAMIC_LIB_FAILED when the system's libcrypto lacks the curve.
  *
  * - `signature`: at most `56` bytes, read.

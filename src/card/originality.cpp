@@ -25,6 +25,11 @@ const char mifare_plus_ev1_publickey_str[] =
     "D1A4DADFD0416291AFE1C748253925DA39A5F39A1C557FFACD34C62E";
 
 namespace qor {
+namespace {
+
+constexpr size_t kMaxUidSize = 10;  // a triple-size UID
+
+}  // namespace
 
 Result<OriginalityKey> originality_key(uint8_t card_type) {
   using crypto::Curve;
@@ -58,9 +63,12 @@ Result<OriginalityKey> originality_key(uint8_t card_type) {
 }
 
 Status verify_originality(const OriginalityKey& key, ByteView signature, ByteView uid) {
+  // The UID itself stands where a digest would. One as long as the curve's order can be given a
+  // valid signature from the public key alone, so only UIDs that ISO/IEC 14443 allows are taken.
+  if (uid.size() > kMaxUidSize) return fail(QOR_PARAMETERS_ERROR);
   const auto public_key = crypto::PublicKey::ec(key.curve, from_hex(key.point));
   if (!public_key) return fail(QOR_OPEN_SSL_DYNAMIC_LIB_FAILED);
-  // The UID itself stands where a digest would, and it takes no private key to sign a digest of 0.
+  // Nor does it take a private key to sign a digest of 0.
   if (std::ranges::all_of(uid, [](uint8_t byte) { return byte == 0; })) {
     return fail(QOR_NOT_NXP_GENUINE);
   }

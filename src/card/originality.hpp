@@ -15,7 +15,8 @@ struct OriginalityKey {
 // QOR_UNSUPPORTED_CARD_TYPE when no key is known.
 Result<OriginalityKey> originality_key(uint8_t card_type);
 
-// QOR_NOT_NXP_GENUINE unless it matches. Of `signature`, only as much is read as the curve needs.
+// QOR_NOT_NXP_GENUINE unless it matches; QOR_PARAMETERS_ERROR for a UID above 10 bytes. Of
+// `signature`, only as much is read as the curve needs.
 Status verify_originality(const OriginalityKey& key, ByteView signature, ByteView uid);
 Status check_originality(uint8_t card_type, ByteView signature, ByteView uid);
 

@@ -63,6 +63,29 @@ TEST(Originality, RefusesTheUidThatAnyoneCanSign) {
   }
 }
 
+// Pairs that verify for UIDs as long as the curve's order, made from NXP's public keys alone
+// (R = uG + vQ, r = x(R), s = r/v, UID = ru/v, with u = 12345 and v = 6789); openssl pkeyutl
+// verifies both.
+TEST(Originality, RefusesAUidLongerThanACardHas) {
+  const struct {
+    uint8_t type;
+    Data uid, signature;
+  } forged[] = {
+      {VX_NTAG_213, bytes("472F4B88C8578A2FD99BC262228DE6C8"),
+       bytes("36B33C7379CF37571F82A6BBE781D0DE 95EF6F518A1AD748D50E96D744CFA8CE")},
+      {VX_NTAG_424_DNA, bytes("262147C62893D8E5071BAD831D2C786A8AA6A3278ECFC5EB0FC1E3F2"),
+       bytes("41833745E807A60FD64EDD06A885F9E3977EDE1B448E6AC1290910FE "
+             "E6BEC8CDB52F05E82BBC366856D357F9672B2C94570853B52C7315B5")},
+  };
+  for (const auto& [type, uid, signature] : forged) {
+    EXPECT_EQ(
+        OriginalityCheck(signature.data(), uid.data(), static_cast<uint8_t>(uid.size()), type),
+        QOR_PARAMETERS_ERROR);
+    EXPECT_EQ(OriginalityCheck(signature.data(), uid.data(), 11, type), QOR_PARAMETERS_ERROR);
+    EXPECT_EQ(OriginalityCheck(signature.data(), uid.data(), 10, type), QOR_NOT_NXP_GENUINE);
+  }
+}
+
 TEST(Originality, EachCardTypeHasItsKeyOrNone) {
   const std::map<const char*, Data> types = {
       {ul_ev1_publickey_str, {2, 3}},
