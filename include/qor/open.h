@@ -73,7 +73,7 @@ QOR_API QOR_STATUS ReaderOpenEx(uint32_t reader_type, const char *port_name,
 
 /**
  * As ReaderOpenEx(), on a handle from Qor_Hnd_Create() or qor_handle_init(). It leaves the
- * reader's card-ID sending as it is.
+ * reader's card-ID sending as it is. A null handle gives QOR_PARAMETERS_ERROR.
  *
  * - `port_name`: may be null.
  * - `open_arg`: may be null.
@@ -110,7 +110,8 @@ QOR_API QOR_STATUS ReaderClose(void);
 
 /**
  * @name ReaderStillConnected
- * Asks the reader something; `connected` is 1 if it answered and 0 if not.
+ * Asks the reader something; `connected` is 1 if it answered and 0 if not, also for a null
+ * handle.
  * @{
  */
 QOR_API QOR_STATUS ReaderStillConnectedHnd(QOR_HANDLE *handle, uint32_t *connected);

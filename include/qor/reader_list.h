@@ -49,7 +49,10 @@ QOR_API QOR_STATUS ReaderList_OpenByIndex(int32_t index, QOR_HANDLE **handle);
  */
 QOR_API QOR_STATUS ReaderList_OpenBySerial(QOR_HANDLE **spare, const char *serial);
 
-/** All that the list knows of one reader. */
+/**
+ * All that the list knows of one reader. QOR_DEVICE_INDEX_OUT_OF_BOUND for an empty list, before
+ * the outputs are looked at.
+ */
 QOR_API QOR_STATUS ReaderList_GetInformation(int32_t index, QOR_HANDLE **handle,
     const char **serial_text, uint32_t *reader_type, const char **firmware_text, uint32_t *reserved,
     uint32_t *baudrate, const char **ftdi_serial, const char **ftdi_description, int32_t *opened,

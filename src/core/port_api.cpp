@@ -38,10 +38,13 @@ Status available(Reader& reader, uint32_t& count) {
   return status_of(waiting);
 }
 
-Status still_connected(Reader& reader, uint32_t& connected) {
-  Status answered = ping(reader);
-  connected = answered.has_value();
-  return answered;
+Status still_connected(QOR_HANDLE* handle, uint32_t& connected) {
+  connected = 0;
+  if (!handle) return fail(QOR_DEVICE_WRONG_HANDLE);
+  Reader reader{*handle};
+  QOR_CHECK(ping(reader));
+  connected = 1;
+  return {};
 }
 
 Status open_counting_bridges(Reader& reader, int* bridge_count, std::string_view name,

@@ -11,7 +11,7 @@ namespace qor::port_api {
 Status read_once(Reader& reader, ByteSpan buffer, uint32_t& count);
 Status set_timeout(Reader& reader, uint32_t milliseconds);
 Status available(Reader& reader, uint32_t& count);
-Status still_connected(Reader& reader, uint32_t& connected);
+Status still_connected(QOR_HANDLE* handle, uint32_t& connected);
 Status open_counting_bridges(Reader& reader, int* bridge_count, std::string_view name,
                              uint32_t speed_class, uint32_t port_kind);
 

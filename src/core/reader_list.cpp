@@ -62,6 +62,11 @@ Result<QOR_HANDLE*> at(int index) {
   return static_cast<QOR_HANDLE*>(item);
 }
 
+Status require_readers() {
+  if (list::items(open_devs).empty()) return fail(QOR_DEVICE_INDEX_OUT_OF_BOUND);
+  return {};
+}
+
 QOR_LIST_NODE* append_copy(const QOR_HANDLE* handle) {
   std::unique_ptr<QOR_HANDLE, decltype(&heap_free)> copy{create_handle(), heap_free};
   if (!copy) throw std::bad_alloc{};

@@ -9,6 +9,8 @@ namespace qor::reader_list {
 
 std::vector<QOR_HANDLE*> all();
 Result<QOR_HANDLE*> at(int index);
+// QOR_DEVICE_INDEX_OUT_OF_BOUND for an empty list.
+Status require_readers();
 
 // Appends a copy, or a cleared handle for null.
 QOR_LIST_NODE* append_copy(const QOR_HANDLE* handle);

@@ -1,4 +1,6 @@
+#include <qor/description.h>
 #include <qor/identity.h>
+#include <qor/open.h>
 
 #include "support/fixtures.hpp"
 
@@ -46,6 +48,27 @@ TEST_F(Identity, AFailureLeavesTheOutputAlone) {
       {CALL(GetReaderType(nullptr)), "", QOR_PARAMETERS_ERROR},
   });
   EXPECT_EQ(type, 7U);
+}
+
+// These look at a null handle only after doing what comes first for them.
+TEST(NullHandle, IsTakenInTheOrderOfEachCall) {
+  uint32_t connected = 7;
+  EXPECT_EQ(ReaderStillConnectedHnd(nullptr, &connected), QOR_DEVICE_WRONG_HANDLE);
+  EXPECT_EQ(connected, 0U);
+  connected = 7;
+  EXPECT_EQ(ReaderStillConnectedM(nullptr, &connected), QOR_DEVICE_WRONG_HANDLE);
+  EXPECT_EQ(connected, 0U);
+
+  const std::string rule = "=====================================\n";
+  const std::string failed = "(): [0x100 (256)] QOR_DEVICE_WRONG_HANDLE\n";
+  const std::string description = "\n" + rule + "   Info about QorReader:\n" + rule + rule +
+                                  "GetReaderSerialDescriptionHnd" + failed + rule +
+                                  "GetReaderHardwareVersionHnd" + failed +
+                                  "GetReaderFirmwareVersionHnd" + failed + rule;
+  EXPECT_EQ(GetReaderDescriptionHnd(nullptr), description);
+  EXPECT_EQ(GetReaderDescriptionM(nullptr), description);
+
+  EXPECT_EQ(ReaderOpenExHnd(nullptr, 1, "/dev/ttyUSB0", 0, nullptr), QOR_PARAMETERS_ERROR);
 }
 
 TEST_F(Identity, AnAcknowledgeCannotAskForMoreThanTheBlock) {

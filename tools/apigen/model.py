@@ -57,6 +57,8 @@ class Function:
     quiet: bool = False
     quiet_names: list = field(default_factory=list)
     note: str = ""
+    before: str = ""  # a call made before the pointers are checked
+    handle_optional: bool = False  # the call sees `handle`, which may be null, and no `reader`
 
     @property
     def has_reader(self):

@@ -108,6 +108,10 @@ def parse_function(keyword, head, lines):
             function.null[parameter] = result
         elif attribute == "note":
             function.note = value
+        elif attribute == "before":
+            function.before = value
+        elif attribute == "handle?" and not value:
+            function.handle_optional = True
         elif attribute == "quiet":
             function.quiet, function.quiet_names = not value, value.split()
         elif attribute not in ("", "for", "rename", "skip"):

@@ -73,9 +73,14 @@ def forwarders(function):
     declarations = [("[[maybe_unused]] " + p.declaration(suffix(p))) for p in function.parameters]
 
     lines = [f"const Guard guard_{{logged_as, {'handle' if function.has_reader else 'nullptr'}}};"]
-    if function.has_reader:
+    if function.has_reader and not function.handle_optional:
         lines += [f"if (!handle) {leave('handle', 'QOR_DEVICE_WRONG_HANDLE')}",
                   "[[maybe_unused]] Reader reader{*handle};"]
+    if function.before:
+        if function.returns != "QOR_STATUS":
+            raise SystemExit(f"{function.exports[0].name}: 'before' needs a status")
+        lines.append(f"if (const QOR_STATUS first_ = skin::status_of({function.before})) "
+                     "return first_;")
     # Arrays last: their sizes may name the other arguments.
     for parameter in sorted(function.parameters, key=lambda p: bool(p.size)):
         lines += binding(parameter, leave(parameter.name, "QOR_PARAMETERS_ERROR"))

@@ -129,6 +129,10 @@ TEST_F(ReaderList, FindsEveryReaderAndOpensEachAgainOnItsOwnPort) {
   EXPECT_EQ(ReaderList_UpdateAndGetCount(&count), QOR_OK);
   EXPECT_EQ(count, 0);
   EXPECT_EQ(ReaderList_GetTypeByIndex(0, &number), QOR_DEVICE_INDEX_OUT_OF_BOUND);
+  // An empty list is told before the outputs are looked at.
+  EXPECT_EQ(ReaderList_GetInformation(0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                      nullptr, nullptr, nullptr, nullptr),
+            QOR_DEVICE_INDEX_OUT_OF_BOUND);
 
   plug_tty("ttyACM0", "QR00000T").serial_number = 42;
   const Bridge cable{new_reader("QR00000C"), "A", "Cable"}, bridge{new_reader("QR00000B"), "B"};
@@ -158,6 +162,9 @@ TEST_F(ReaderList, FindsEveryReaderAndOpensEachAgainOnItsOwnPort) {
                                       &bridge_serial, &description, &opened, &status),
             QOR_OK);
   EXPECT_EQ(std::string{serial} + firmware + bridge_serial + description, "QR00000C5.0.77ACable");
+  EXPECT_EQ(ReaderList_GetInformation(1, &handle, &serial, &number, &firmware, &reserved, &baudrate,
+                                      &bridge_serial, &description, &opened, nullptr),
+            QOR_PARAMETERS_ERROR);
 
   servers.front().unplug();
   pre_multi_open();
