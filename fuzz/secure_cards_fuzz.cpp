@@ -23,6 +23,9 @@ void decode_settings(ByteView answer) {
   if (const auto file = ntag424::decode_file_settings(answer); file && answer.size() >= 10) {
     require(ntag424::decode_sdm(ntag424::encode_sdm(file->sdm)) == file->sdm);
   }
+  if (const auto file = ntag424::decode_desfire_standard_file(answer); file) {
+    require(ntag424::decode_desfire_sdm(ntag424::encode_sdm(file->sdm)) == file->sdm);
+  }
 }
 
 void check_answer(uint8_t choice, Settings settings, ByteView bytes) {

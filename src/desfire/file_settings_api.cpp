@@ -81,7 +81,7 @@ Status deliver_sdm_settings(const Result<Reply>& reply, const FileHeadOutputs& h
 
   head.type = record.front();
   if (record.front() != QOR_DESFIRE_STANDARD_FILE) return fail(QOR_DESFIRE_NOT_A_STANDARD_FILE);
-  QOR_TRY(file, ntag424::decode_file_settings(record));
+  QOR_TRY(file, ntag424::decode_desfire_standard_file(record));
   store(file.type, file.access, head);
   store(file, sdm);
   return {};

@@ -5,16 +5,22 @@ namespace {
 
 using Numbers = std::vector<int64_t>;
 
+// The outputs of the SDM reads, from the file type on.
+#define SDM_OUTPUTS                                                                            \
+  b, b + 1, b + 2, b + 3, b + 4, b + 5, u, b + 6, b + 7, b + 8, b + 9, b + 10, b + 11, b + 12, \
+      b + 13, u + 1, u + 2, u + 3, u + 4, u + 5, u + 6, u + 7, u + 8, REPORT
+
 constexpr uint8_t kOld = 0xEE;
 
 class DesfireFileSettings : public DesfireTest {
  protected:
-  void arrange(const std::string& key_words, const std::string& record) {
+  void arrange(const std::string& key_words, const std::string& record,
+               const std::string& flag = "01") {
     std::ranges::fill(b, kOld);
     std::ranges::fill(u, kOld);
     std::ranges::fill(i, kOld);
     const std::string data = kDone + hex(le_bytes(static_cast<uint32_t>(bytes(record).size()), 1));
-    script.add(asks("C6", key_words + "56 34 12 07 01") +
+    script.add(asks("C6", key_words + "56 34 12 07 " + flag) +
                answers("C6", record.empty() ? kDenied : data + " " + record));
   }
 
@@ -31,9 +37,11 @@ class DesfireFileSettings : public DesfireTest {
   // The status, the one-byte outputs, and then the others.
   Numbers sdm_settings(const std::string& record) {
     arrange(kSam, record);
-    Numbers outputs{Qor_SAM_DesfireGetFileSettingsSdmAesAuth(
-        9, kAid, 7, b, b + 1, b + 2, b + 3, b + 4, b + 5, u, b + 6, b + 7, b + 8, b + 9, b + 10,
-        b + 11, b + 12, b + 13, u + 1, u + 2, u + 3, u + 4, u + 5, u + 6, u + 7, u + 8, REPORT)};
+    return sdm_outputs(Qor_SAM_DesfireGetFileSettingsSdmAesAuth(9, kAid, 7, SDM_OUTPUTS));
+  }
+
+  Numbers sdm_outputs(QOR_STATUS status) const {
+    Numbers outputs{status};
     outputs.insert(outputs.end(), std::begin(b), std::end(b));
     outputs.insert(outputs.end(), std::begin(u), std::end(u));
     return outputs;
@@ -82,11 +90,55 @@ TEST_F(DesfireFileSettings, TheSwitchesAndKeysSayWhichSdmOffsetsThereAre) {
        {0, 0, 3, 3, 4, 1, 2, 1, 1, 0, 0, 0, 3, 2, 1, 256, 0, 0, 3, 4}},
       {start + "61 F1 FF 080000",
        {0, 0, 3, 3, 4, 1, 2, 1, 0, 1, 1, 0, 15, 15, 1, 256, 0, 0, 0, 0, 0, 0, 0, 8}},
+      // Bit 3 of the options calls for no offset of its own.
+      {start + "D9 F1 E2 010000 020000 040000 050000 060000 070000",
+       {0, 0, 3, 3, 4, 1, 2, 1, 1, 1, 0, 1, 14, 2, 1, 256, 1, 2, 0, 4, 5, 6, 7}},
+      // The encrypted data's offset and length come together, or not at all.
+      {start + "11 F1 F2 040000 050000",
+       {0, 0, 3, 3, 4, 1, 2, 1, 0, 0, 0, 1, 15, 2, 1, 256, 0, 0, 0, 4}},
+      {start + "11 F1 F2 040000 050000 0600",
+       {0, 0, 3, 3, 4, 1, 2, 1, 0, 0, 0, 1, 15, 2, 1, 256, 0, 0, 0, 4}},
+      {start + "11 F1 F2 040000 050000 060000 0700",
+       {0, 0, 3, 3, 4, 1, 2, 1, 0, 0, 0, 1, 15, 2, 1, 256, 0, 0, 0, 4, 5, 6}},
       {"01 00 12 34 20 01 00", {3011, 1, kOld, kOld, kOld, kOld, kOld}},
       {"", {0, kOld, kOld, kOld, kOld, kOld, kOld}},
   };
   for (const auto& [record, outputs] : cases) {
     EXPECT_EQ(sdm_settings(record), padded(outputs, 24)) << record;
+  }
+}
+
+TEST_F(DesfireFileSettings, EverySdmReadDecodesTheSameLayout) {
+  const std::string record =
+      "00 43 12 34 00 01 00 D9 F1 E2 010000 020000 040000 050000 060000 070000";
+  const Numbers decoded{0, 0, 3, 3, 4, 1, 2, 1, 1, 1, 0, 1, 14, 2, 1, 256, 1, 2, 0, 4, 5, 6, 7, 0};
+  const std::tuple<std::string, std::string, std::function<QOR_STATUS()>> reads[] = {
+      {kSlot, "01", [&] { return Qor_int_DesfireGetFileSettingsSdm_aes(9, kAid, 7, SDM_OUTPUTS); }},
+      {kSlot, "01",
+       [&] { return Qor_int_DesfireGetFileSettingsSdm_aes_M(handle, 9, kAid, 7, SDM_OUTPUTS); }},
+      {kGiven, "01",
+       [&] { return Qor_int_DesfireGetFileSettingsSdm_aes_PK(key, kAid, 7, SDM_OUTPUTS); }},
+      {kGiven, "01",
+       [&] {
+         return Qor_int_DesfireGetFileSettingsSdm_aes_PK_M(handle, key, kAid, 7, SDM_OUTPUTS);
+       }},
+      {kSam, "01",
+       [&] { return Qor_SAM_DesfireGetFileSettingsSdmAesAuthM(handle, 9, kAid, 7, SDM_OUTPUTS); }},
+      {kGeneral, "05",
+       [&] {
+         return Qor_int_DesfireGetFileSettingsSdmHnd(handle, 1, 9, key, kAid, 7, 5, SDM_OUTPUTS);
+       }},
+      {kGeneral, "05",
+       [&] {
+         return Qor_SAM_DesfireGetFileSettingsSdmHnd(handle, 1, 9, key, kAid, 7, 5, SDM_OUTPUTS, 0);
+       }},
+  };
+  for (size_t row = 0; row < std::size(reads); ++row) {
+    SCOPED_TRACE(row);
+    const auto& [key_words, flag, read] = reads[row];
+    arrange(key_words, record, flag);
+    EXPECT_EQ(sdm_outputs(read()), decoded);
+    EXPECT_EQ(script.finish(), "");
   }
 }
 

@@ -1,5 +1,6 @@
 #include "iso14443_4/ntag424/file_settings.hpp"
 
+#include <optional>
 #include <vector>
 
 #include "base/byte_reader.hpp"
@@ -35,27 +36,46 @@ constexpr uint8_t nibble(unsigned value) { return value & 0x0F; }
 constexpr uint8_t nibbles(uint8_t high, uint8_t low) { return low_byte(high << 4 | nibble(low)); }
 constexpr uint8_t flag_if(bool on, uint8_t flag) { return on ? flag : 0; }
 
-// The 3-byte fields that these switches and keys call for, in the order in which they travel.
-std::vector<uint32_t*> present_fields(SdmSettings& sdm) {
+// One or more 3-byte fields. The encrypted data's offset and length make one group, which a DESFire
+// decoder takes whole or not at all.
+using FieldGroup = std::vector<uint32_t*>;
+constexpr size_t kFieldSize = 3;
+
+// The groups that these switches and keys call for, in the order in which they travel.
+std::vector<FieldGroup> present_fields(SdmSettings& sdm) {
   const bool plain_picc_data = nibble(sdm.meta_read_key) == kFreeAccess;
   const bool encrypted_picc_data = nibble(sdm.meta_read_key) < kFreeAccess;
   const bool mac = nibble(sdm.file_read_key) != kNoAccess;
-  const std::pair<bool, uint32_t*> layout[] = {
-      {plain_picc_data && sdm.uid_mirror, &sdm.uid_offset},
-      {plain_picc_data && sdm.counter_mirror, &sdm.counter_offset},
-      {encrypted_picc_data, &sdm.picc_data_offset},
-      {sdm.tt_status_mirror, &sdm.tt_status_offset},
-      {mac, &sdm.mac_input_offset},
-      {mac && sdm.enc_file_data, &sdm.enc_offset},
-      {mac && sdm.enc_file_data, &sdm.enc_length},
-      {mac, &sdm.mac_offset},
-      {sdm.counter_limit_on, &sdm.counter_limit},
+  std::pair<bool, FieldGroup> layout[] = {
+      {plain_picc_data && sdm.uid_mirror, {&sdm.uid_offset}},
+      {plain_picc_data && sdm.counter_mirror, {&sdm.counter_offset}},
+      {encrypted_picc_data, {&sdm.picc_data_offset}},
+      {sdm.tt_status_mirror, {&sdm.tt_status_offset}},
+      {mac, {&sdm.mac_input_offset}},
+      {mac && sdm.enc_file_data, {&sdm.enc_offset, &sdm.enc_length}},
+      {mac, {&sdm.mac_offset}},
+      {sdm.counter_limit_on, {&sdm.counter_limit}},
   };
-  std::vector<uint32_t*> fields;
-  for (const auto& [present, field] : layout) {
-    if (present) fields.push_back(field);
+  std::vector<FieldGroup> groups;
+  for (auto& [present, group] : layout) {
+    if (present) groups.push_back(std::move(group));
   }
-  return fields;
+  return groups;
+}
+
+// The options byte and the keys, which come before the fields.
+std::optional<SdmSettings> decode_sdm_head(ByteReader& fields) {
+  const auto head = fields.array<3>();
+  if (!head) return std::nullopt;
+  const auto [options, counter_key, read_keys] = *head;
+  return SdmSettings{.uid_mirror = (options & kUidMirror) != 0,
+                     .counter_mirror = (options & kCounterMirror) != 0,
+                     .counter_limit_on = (options & kCounterLimit) != 0,
+                     .enc_file_data = (options & kEncryptedFileData) != 0,
+                     .meta_read_key = nibble(read_keys >> 4),
+                     .file_read_key = nibble(read_keys),
+                     .counter_retrieve_key = nibble(counter_key),
+                     .tt_status_mirror = (options & kTamperStatusMirror) != 0};
 }
 
 ByteWriter encode_head(FileAccess access, uint8_t options) {
@@ -127,6 +147,15 @@ BodyDecoder body_decoder(uint8_t type) {
   }
 }
 
+Result<FileSettings> decode_sdm_file(ByteView answer, SdmSettings (*decode_part)(ByteView)) {
+  ByteReader fields{answer};
+  QOR_TRY(type, fields.u8());
+  QOR_TRY(head, decode_head(fields));
+  QOR_TRY(size, fields.le24());
+  return FileSettings{type, head.access, (head.options & kSdmEnabled) != 0, size,
+                      decode_part(fields.rest())};
+}
+
 }  // namespace
 
 AccessRights AccessRights::unpack(uint16_t packed) {
@@ -146,25 +175,32 @@ Bytes encode_sdm(SdmSettings sdm) {
          flag_if(sdm.tt_status_mirror, kTamperStatusMirror));
   out.u8(nibbles(kNoAccess, sdm.counter_retrieve_key));
   out.u8(nibbles(sdm.meta_read_key, sdm.file_read_key));
-  for (const uint32_t* field : present_fields(sdm)) out.le24(*field);
+  for (const FieldGroup& group : present_fields(sdm)) {
+    for (const uint32_t* field : group) out.le24(*field);
+  }
   return out.take();
 }
 
 SdmSettings decode_sdm(ByteView bytes) {
   ByteReader fields{bytes};
-  const auto head = fields.array<3>();
-  if (!head) return {};
-  const auto [options, counter_key, read_keys] = *head;
-  SdmSettings sdm{.uid_mirror = (options & kUidMirror) != 0,
-                  .counter_mirror = (options & kCounterMirror) != 0,
-                  .counter_limit_on = (options & kCounterLimit) != 0,
-                  .enc_file_data = (options & kEncryptedFileData) != 0,
-                  .meta_read_key = nibble(read_keys >> 4),
-                  .file_read_key = nibble(read_keys),
-                  .counter_retrieve_key = nibble(counter_key),
-                  .tt_status_mirror = (options & kTamperStatusMirror) != 0};
-  for (uint32_t* field : present_fields(sdm)) *field = fields.le24().value_or(0);
-  return sdm;
+  std::optional<SdmSettings> sdm = decode_sdm_head(fields);
+  if (!sdm) return {};
+  for (const FieldGroup& group : present_fields(*sdm)) {
+    for (uint32_t* field : group) *field = fields.le24().value_or(0);
+  }
+  return *sdm;
+}
+
+SdmSettings decode_desfire_sdm(ByteView bytes) {
+  ByteReader fields{bytes};
+  std::optional<SdmSettings> sdm = decode_sdm_head(fields);
+  if (!sdm) return {};
+  sdm->tt_status_mirror = false;
+  for (const FieldGroup& group : present_fields(*sdm)) {
+    if (fields.rest().size() < kFieldSize * group.size()) break;
+    for (uint32_t* field : group) *field = fields.le24().value_or(0);
+  }
+  return *sdm;
 }
 
 Bytes encode_standard_file(FileAccess access) { return encode_head(access, 0).take(); }
@@ -183,12 +219,11 @@ Bytes encode_transaction_mac_file(FileAccess access, TransactionMacOptions optio
 }
 
 Result<FileSettings> decode_file_settings(ByteView answer) {
-  ByteReader fields{answer};
-  QOR_TRY(type, fields.u8());
-  QOR_TRY(head, decode_head(fields));
-  QOR_TRY(size, fields.le24());
-  return FileSettings{type, head.access, (head.options & kSdmEnabled) != 0, size,
-                      decode_sdm(fields.rest())};
+  return decode_sdm_file(answer, decode_sdm);
+}
+
+Result<FileSettings> decode_desfire_standard_file(ByteView answer) {
+  return decode_sdm_file(answer, decode_desfire_sdm);
 }
 
 Result<LightFileSettings> decode_light_file_settings(ByteView answer) {

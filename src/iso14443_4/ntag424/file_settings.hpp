@@ -88,10 +88,14 @@ struct LightFileSettings {
   uint8_t mac_key_version = 0;
 };
 
-// The SDM part alone, from its options byte on. DESFire EV3 files have the same. Decoding keeps
-// what there is of a part that ends early, and leaves the rest 0.
+// The SDM part alone, from its options byte on. Decoding keeps what there is of a part that ends
+// early, and leaves the rest 0.
 Bytes encode_sdm(SdmSettings sdm);
 SdmSettings decode_sdm(ByteView bytes);
+// DESFire EV3 files lay theirs out the same, less the tamper status option and its offset. Decoding
+// theirs stops at the first field that does not fit, and takes the encrypted data's offset and
+// length together or not at all.
+SdmSettings decode_desfire_sdm(ByteView bytes);
 
 Bytes encode_standard_file(FileAccess access);
 Bytes encode_sdm_file(FileAccess access, const SdmSettings& sdm);
@@ -99,6 +103,8 @@ Bytes encode_transaction_mac_file(FileAccess access, TransactionMacOptions optio
 
 // An answer too short for its file type is QOR_COMMUNICATION_ERROR.
 Result<FileSettings> decode_file_settings(ByteView answer);
+// The same with decode_desfire_sdm().
+Result<FileSettings> decode_desfire_standard_file(ByteView answer);
 Result<LightFileSettings> decode_light_file_settings(ByteView answer);
 // A full DESFire also has backup and linear record files. `access` is there for any type, and
 // `transaction_mac` is not filled.
