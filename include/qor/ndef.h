@@ -4,7 +4,8 @@
  * NDEF records on the card in the field: Type 2 tags (Ultralight, NTAG), Type 4 tags, and MIFARE
  * Classic and Plus SL1 cards. Any other card gives QOR_NDEF_UNSUPPORTED_CARD_TYPE. Messages and
  * records count from 1, and a number that the card lacks gives QOR_NDEF_MESSAGE_NOT_FOUND. Nearly
- * every card has just one message. For URIs, texts and the like, see <qor/ndef_typed.h>.
+ * every card has just one message. A Type 4 tag has only one, and there writes and erases take any
+ * message number. For URIs, texts and the like, see <qor/ndef_typed.h>.
  *
  * The handle keeps what it last read for 2000 ms, and reads within that time do not ask the card:
  * they give the same records even if it has been swapped, or changed by other means. Counting
