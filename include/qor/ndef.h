@@ -13,11 +13,11 @@
  *
  * If the card leaves the field during a write, its earlier records can still be read, and the
  * write can be repeated. The exception is a message on a Type 2 or MIFARE card that grows past
- * 254 bytes, which has to be moved: if the card leaves during the move, that message is lost,
- * and reading it may give records that were never written. On those cards an erase that is cut
- * short can also leave a broken message. Both take erase_all_ndef_records() or, failing that, a
- * new format. A format that is cut short, also one that a write began, is finished by
- * ndef_card_initialization().
+ * 254 bytes, which has to be moved: it is emptied first, so if the card leaves during the move,
+ * the message is left empty. On those cards an erase that is cut short can leave a broken
+ * message, or one that ends in an empty record that was never written. That takes
+ * erase_all_ndef_records() or, failing that, a new format. A format that is cut short, also one
+ * that a write began, is finished by ndef_card_initialization().
  */
 #ifndef QOR_NDEF_H
 #define QOR_NDEF_H
