@@ -4,7 +4,8 @@
  * NDEF records on the card in the field: Type 2 tags (Ultralight, NTAG), Type 4 tags, and MIFARE
  * Classic and Plus SL1 cards. Any other card gives QOR_NDEF_UNSUPPORTED_CARD_TYPE. Messages and
  * records count from 1, and a number that the card lacks gives QOR_NDEF_MESSAGE_NOT_FOUND. Nearly
- * every card has just one message. For URIs, texts and the like, see <qor/ndef_typed.h>.
+ * every card has just one message. A Type 4 tag has only one, and there writes and erases take any
+ * message number. For URIs, texts and the like, see <qor/ndef_typed.h>.
  *
  * The handle keeps what it last read for 2000 ms, and reads within that time do not ask the card:
  * they give the same records even if it has been swapped, or changed by other means. Counting
@@ -12,11 +13,11 @@
  *
  * If the card leaves the field during a write, its earlier records can still be read, and the
  * write can be repeated. The exception is a message on a Type 2 or MIFARE card that grows past
- * 254 bytes, which has to be moved: if the card leaves during the move, that message is lost,
- * and reading it may give records that were never written. On those cards an erase that is cut
- * short can also leave a broken message. Both take erase_all_ndef_records() or, failing that, a
- * new format. A format that is cut short, also one that a write began, is finished by
- * ndef_card_initialization().
+ * 254 bytes, which has to be moved: it is emptied first, so if the card leaves during the move,
+ * the message is left empty. On those cards an erase that is cut short can leave a broken
+ * message, or one that ends in an empty record that was never written. That takes
+ * erase_all_ndef_records() or, failing that, a new format. A format that is cut short, also one
+ * that a write began, is finished by ndef_card_initialization().
  */
 #ifndef QOR_NDEF_H
 #define QOR_NDEF_H

@@ -94,6 +94,10 @@ Result<AppendPlan> plan_append(const Image& image, size_t message_number, const 
   // The record covers what ended the stream. An area that is full needs no terminator.
   if (next < end && end < message.window.size()) added.push_back(kTerminatorTlv);
 
+  // A message that has to move is emptied first, as in the NFC Forum Type 2 Tag write procedure:
+  // until its new length is written, a card that leaves the field holds no records at all, rather
+  // than records pieced together from the old and the moved bytes.
+  if (head_size != message.head_size && message.length != 0) editor.write(kLengthOffset, Bytes{0});
   for (const RecordMark& earlier : reopened(records)) editor.set_header(earlier);
   editor.keep(message.length, head_size);
   editor.write(head_size + message.length, added);

@@ -195,7 +195,7 @@ TEST_P(NdefSequence, AMessageMovesAsItGrowsPast254BytesAndBack) {
 }
 
 TEST_P(NdefSequence, PullingTheCardKeepsTheEarlierRecords) {
-  // None of these grows past 254 bytes: the move that goes with that has no safe order.
+  // None of these grows past 254 bytes, which makes the message move (below).
   const std::pair<Records, Record> cases[] = {{{}, sample(20)},
                                               {{sample(3), sample(4)}, sample(20)},
                                               {{sample(100)}, sample(140)},
@@ -219,24 +219,33 @@ TEST_P(NdefSequence, PullingTheCardKeepsTheEarlierRecords) {
   }
 }
 
-TEST_P(NdefSequence, PullingTheCardDuringAMoveIsReported) {
-  if (!fits({sample(200), sample(200)})) return;
-  for (std::size_t lost = 0;; ++lost) {
-    ASSERT_EQ(erase_all(), QOR_OK);
-    ASSERT_EQ(append(sample(200)), QOR_OK);
-    const Data memory = card ? card->memory : type4.file;
-    if (!append_torn(sample(200), lost)) break;
-    if (!card || lost <= 1) {
-      EXPECT_EQ(records(), Records{sample(200)}) << lost;
-    } else {
-      // The message is lost once the move has begun, but the card can be used again.
-      EXPECT_EQ(count(), QOR_WRONG_NDEF_CARD_FORMAT) << lost;
+TEST_P(NdefSequence, PullingTheCardDuringAMoveLeavesAnEmptyMessage) {
+  const std::pair<Records, Record> cases[] = {{{sample(200)}, sample(200)},
+                                              {{sample(3), sample(4), sample(235)}, sample(2)}};
+  for (const auto& [before, record] : cases) {
+    Records after = before;
+    after.push_back(record);
+    if (!fits(after)) continue;
+    for (std::size_t lost = 0;; ++lost) {
+      SCOPED_TRACE(std::to_string(record.payload.size()) + " at " + std::to_string(lost));
       ASSERT_EQ(erase_all(), QOR_OK);
-      EXPECT_EQ(records(), Records{}) << lost;
+      for (const Record& earlier : before) ASSERT_EQ(append(earlier), QOR_OK);
+      if (!append_torn(record, lost)) {
+        // Emptied, reopened, moved, added to, and given its length.
+        if (card) {
+          EXPECT_GE(lost, 5U);
+        }
+        break;
+      }
+      // Nothing moves in a Type 4 file. Elsewhere no write comes before the one that empties it.
+      if (card) {
+        ASSERT_NO_FATAL_FAILURE(expect_card_holds(lost == 0 ? before : Records{}));
+      } else {
+        ASSERT_EQ(records(), before);
+      }
     }
-    (card ? card->memory : type4.file) = memory;
+    ASSERT_NO_FATAL_FAILURE(expect_card_holds(after));
   }
-  expect_card_holds({sample(200), sample(200)});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cards, NdefSequence, ::testing::ValuesIn(kSubjects),

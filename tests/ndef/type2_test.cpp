@@ -120,8 +120,13 @@ TEST_F(NdefType2, TheLengthFieldGrowsAndShrinks) {
   EXPECT_EQ(append(sample(0)), QOR_OK);
   expect_area("03 FE 91 01 F6 'T' 77*246 51 01 00 'T' FE");
   EXPECT_EQ(erase_last(), QOR_OK);
+  present(tag);
   EXPECT_EQ(append(sample(1)), QOR_OK);
   expect_area("03 FF 00FF 91 01 F6 'T' 77*246 51 01 01 'T' 01 FE");
+  // Emptied before it moves, and given its length once it is whole again.
+  EXPECT_THAT(linear_writes(),
+              ElementsAre("1: 00", "2: 91", "4: " + hex(bytes("91 01 F6 'T' 77*180")),
+                          "188: " + hex(bytes("77*66")), "254: 51 01 01 54 01 FE", "1: FF 00 FF"));
   EXPECT_EQ(erase_last(), QOR_OK);
   expect_area("03 FA D1 01 F6 'T' 77*246 FE");
 

@@ -6,7 +6,6 @@ namespace qor::test {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 
 class NdefType4 : public NdefTest {
  protected:
@@ -143,12 +142,15 @@ TEST_F(NdefType4, LengthsMustAddUp) {
   EXPECT_EQ(tag.message(), bytes("D1 01 01 'Ta'"));
 }
 
-TEST_F(NdefType4, ThereIsOnlyOneMessage) {
+TEST_F(NdefType4, TheOneMessageTakesAnyNumber) {
   present(tag);
-  for (const QOR_STATUS status : {append(sample(1), 2), erase_last(2), erase_all(0)}) {
-    EXPECT_EQ(status, QOR_NDEF_MESSAGE_NOT_FOUND);
-  }
-  EXPECT_THAT(tag.commands, IsEmpty());
+  EXPECT_EQ(append(sample("'a'"), 2), QOR_OK);
+  EXPECT_EQ(append(sample("'b'"), 0), QOR_OK);
+  EXPECT_EQ(tag.message(), bytes("91 01 01 'Ta' 51 01 01 'Tb'"));
+  EXPECT_EQ(erase_last(255), QOR_OK);
+  EXPECT_EQ(tag.message(), bytes("D1 01 01 'Ta'"));
+  EXPECT_EQ(erase_all(0), QOR_OK);
+  EXPECT_EQ(tag.message(), Data{});
 }
 
 TEST_F(NdefType4, AGenericCardIsNeverCached) {

@@ -81,8 +81,7 @@ Status Type4Tag::format() {
   return length == 0 ? Status{} : file.write_length(0);
 }
 
-Status Type4Tag::append(size_t message_number, const Record& record, uint8_t&) {
-  if (message_number != 1) return fail(QOR_NDEF_MESSAGE_NOT_FOUND);
+Status Type4Tag::append(size_t, const Record& record, uint8_t&) {
   const DeselectOnExit deselect{reader()};
   QOR_TRY(max_piece, write_limit(reader()));
   QOR_TRY(file, NdefFile::open(reader()));
@@ -102,8 +101,7 @@ Status Type4Tag::append(size_t message_number, const Record& record, uint8_t&) {
   return file.write_length(end);
 }
 
-Status Type4Tag::erase(size_t message_number, Erase what) {
-  if (message_number != 1) return fail(QOR_NDEF_MESSAGE_NOT_FOUND);
+Status Type4Tag::erase(size_t, Erase what) {
   return what == Erase::AllRecords ? format() : erase_last_record();
 }
 

@@ -16,6 +16,7 @@ class Type4Tag final : public Container {
   // The file says how long its message is, so this needs no capacity.
   Result<Bytes> read_area(uint16_t capacity) override;
   Status format() override;
+  // The tag holds one message, so these two do not look at its number.
   Status append(size_t message_number, const Record& record, uint8_t& formatted) override;
   Status erase(size_t message_number, Erase what) override;
 
