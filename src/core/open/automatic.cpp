@@ -1,6 +1,7 @@
 #include "core/open/automatic.hpp"
 
 #include "base/settings.hpp"
+#include "core/handle.hpp"
 #include "core/open/argument.hpp"
 #include "core/open/open.hpp"
 #include "crypto/init.hpp"
@@ -10,9 +11,12 @@
 namespace qor {
 namespace {
 
+// The wiring and reset policy that a candidate leaves pass on to the next; what it taught the
+// handle about its own device does not.
 template <class Candidates, class Open>
-Status open_first_of(const Candidates& candidates, Open open) {
+Status open_first_of(Reader& reader, const Candidates& candidates, Open open) {
   for (const auto& candidate : candidates) {
+    forget_device(reader.handle());
     if (open(candidate)) return {};
   }
   return fail(QOR_READER_OPENING_ERROR);
@@ -29,7 +33,7 @@ Status search(Reader& reader) {
   const FtdiDevices bridges = list_ftdi_devices().value_or(FtdiDevices{});
   if (open_ftdi_readers(reader, bridges.readers)) return {};
   if (open_ftdi_ports(reader, bridges.other_ports)) return {};
-  return open_first_of(tty::list_ports(),
+  return open_first_of(reader, tty::list_ports(),
                        [&](const std::string& path) { return open_unknown_tty(reader, path); });
 }
 
@@ -49,27 +53,27 @@ Result<QOR_HANDLE*> open_any_reader_shared() {
 
 Status open_native_usb(Reader& reader) {
   assume_wiring(reader, READER_ACTIVE_ON_RTS_HIGH);
-  return open_first_of(find_usb_ttys(settings::native_vendor_id), [&](const UsbTty& tty) {
+  return open_first_of(reader, find_usb_ttys(settings::native_vendor_id), [&](const UsbTty& tty) {
     return open_tty_trying(reader, tty.path, {QOR_SPEED_1M}, {kWithoutReset});
   });
 }
 
 Status open_kernel_ftdi(Reader& reader) {
   assume_wiring(reader, READER_ACTIVE_ON_RTS_LOW);
-  return open_first_of(find_usb_ttys(kFtdiVendorId), [&](const UsbTty& tty) {
+  return open_first_of(reader, find_usb_ttys(kFtdiVendorId), [&](const UsbTty& tty) {
     return open_tty_trying(reader, tty.path, {QOR_SPEED_1M, QOR_SPEED_115K}, {""});
   });
 }
 
 Status open_ftdi_readers(Reader& reader, const std::vector<FtdiDevice>& readers) {
-  return open_first_of(readers, [&](const FtdiDevice& bridge) {
+  return open_first_of(reader, readers, [&](const FtdiDevice& bridge) {
     reader.handle().netro_reader = bridge.networked;
     return open_reader(reader, {QOR_SPEED_1M, bridge.serial, QOR_PORT_FTDI});
   });
 }
 
 Status open_ftdi_ports(Reader& reader, const std::vector<FtdiDevice>& ports) {
-  return open_first_of(ports, [&](const FtdiDevice& bridge) {
+  return open_first_of(reader, ports, [&](const FtdiDevice& bridge) {
     return open_reader(reader, {QOR_SPEED_115K, bridge.serial, QOR_PORT_FTDI});
   });
 }

@@ -7,6 +7,7 @@
 
 #include <qor/open.h>
 
+#include "core/handle.hpp"
 #include "core/reader.hpp"
 
 namespace qor {
@@ -48,6 +49,7 @@ Status open_first_confirmed(Reader& reader, const Candidates& candidates, std::s
                             Open open) {
   Status opened = fail(QOR_READER_OPENING_ERROR);
   for (const auto& candidate : candidates) {
+    forget_device(reader.handle());
     opened = open(candidate);
     if (opened && !serial.empty()) opened = keep_if(reader, confirm_serial(reader, serial));
     if (opened) return {};

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <future>
 
 #include <qor/lowlevel/reader_list.h>
@@ -9,6 +11,7 @@
 #include "sandbox.hpp"
 #include "support/bridge.hpp"
 #include "support/descriptors.hpp"
+#include "support/script.hpp"
 
 namespace qor::test {
 namespace {
@@ -62,6 +65,48 @@ TEST_F(LocalSearch, EachKindOfPortIsPreferredToTheOnesBeforeItHere) {
   QOR_USB_DEVICE devices[2];
   ASSERT_EQ(ListUSBDevices("0403", devices, 2), 1);
   EXPECT_STREQ(devices[0].tty_path, "/dev/ttyUSB7");
+}
+
+bool was_asked(const Firmware& reader, uint8_t code) {
+  const auto held = reader.lock();
+  return std::ranges::count(reader.calls, code, &Call::code) != 0;
+}
+
+// A bridge that names a networked reader comes first and stays silent. What the search made of it
+// must not decide how the readers after it are reset.
+TEST_F(LocalSearch, ASilentNetworkedBridgeLeavesTheNextBridgeItsResetLine) {
+  Script silent;
+  const Bridge networked{silent, "A", "Qor Netro"};
+  Firmware& reader = new_reader("ONPORT00");
+  const Bridge port{reader, "B", "FT232R USB UART"};
+  ASSERT_EQ(ReaderOpen(), QOR_OK);
+  EXPECT_EQ(serial_of(&_hnd_qor), "ONPORT00");
+  EXPECT_FALSE(port.rts_levels.empty());
+  EXPECT_FALSE(was_asked(reader, 0xF9));
+}
+
+TEST_F(LocalSearch, ASilentNetworkedBridgeLeavesTheNextTtyItsResetLine) {
+  Script silent;
+  const Bridge networked{silent, "A", "Qor Netro"};
+  Firmware& reader = plug_tty("ttyS0", "PLAINTTY");
+  QOR_HANDLE* shared = nullptr;
+  const std::pair<const char*, std::function<QOR_HANDLE*()>> opens[] = {
+      {"ReaderOpen", [] { return ReaderOpen() == QOR_OK ? &_hnd_qor : nullptr; }},
+      {"ReaderOpenByType", [] { return ReaderOpenByType(0) == QOR_OK ? &_hnd_qor : nullptr; }},
+      {"ReaderOpenEx",
+       [] { return ReaderOpenEx(0, nullptr, 0, nullptr) == QOR_OK ? &_hnd_qor : nullptr; }},
+      {"ReaderOpenM", [&] { return ReaderOpenM(&shared) == QOR_OK ? shared : nullptr; }},
+      {"ReaderOpenHnd", [&] { return ReaderOpenHnd(&shared, 0) == QOR_OK ? shared : nullptr; }},
+  };
+  for (const auto& [name, open] : opens) {
+    SCOPED_TRACE(name);
+    QOR_HANDLE* handle = open();
+    ASSERT_NE(handle, nullptr);
+    EXPECT_EQ(handle->netro_reader, 0);
+    EXPECT_EQ(ReaderResetM(handle), QOR_OK);  // the boot sequence came: RTS rose
+    EXPECT_FALSE(was_asked(reader, 0xF9));
+  }
+  EXPECT_EQ(ReaderCloseM(shared), QOR_OK);
 }
 
 TEST_F(LocalSearch, AReadersSerialNumberServesAsItsPortName) {
