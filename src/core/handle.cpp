@@ -47,10 +47,7 @@ void copy_handle(const QOR_HANDLE& from, QOR_HANDLE& to) {
   to.link_ticket = from.link_ticket;
 }
 
-void forget_device(QOR_HANDLE& handle) {
-  handle.netro_reader = 0;
-  handle.boot_seen = 0;
-}
+void forget_device(QOR_HANDLE& handle) { handle.netro_reader = 0; }
 
 void choose_speed(QOR_HANDLE& handle, uint32_t speed_index) {
   handle.speed_idx = speed_index;

@@ -17,8 +17,8 @@ void destroy_handle(QOR_HANDLE* handle);
 void assign_try_port(QOR_HANDLE& handle, std::string_view port_name);
 // Everything but the state of card-ID reporting, which stays with the handle that it runs on.
 void copy_handle(const QOR_HANDLE& from, QOR_HANDLE& to);
-// Before a handle moves on to the next device that may be a reader: what it has learnt about the
-// last one, whether a controller resets it and whether it has been seen to boot, is not the next's.
+// Before a handle moves on to the next device that may be a reader: whether a controller resets
+// the last one is not the next's. The boot wait, once seen, stays short for the handle's life.
 void forget_device(QOR_HANDLE& handle);
 
 // Sets speed_idx and baudrate.

@@ -137,7 +137,6 @@ int find_booting_reader(Reader& reader, bool stay_in_boot_loader) {
   const BootStage stage = stay_in_boot_loader ? BootStage::Loader : BootStage::Firmware;
   const int count = count_ftdi_devices().value_or(0);
   for (int index = 0; index < count; ++index) {
-    forget_device(reader.handle());
     for (uint32_t speed_index = 0; speed_index < std::size(kSpeeds); ++speed_index) {
       if (!boots_at(reader, index, speed_index, stage)) continue;
       reader.handle().device_found = 1;

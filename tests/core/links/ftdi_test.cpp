@@ -1,5 +1,3 @@
-#include <optional>
-
 #include <qor/lowlevel/ftdi.h>
 #include <qor/lowlevel/open_steps.h>
 #include <qor/lowlevel/reset.h>
@@ -155,50 +153,6 @@ TEST_F(Ftdi, ABridgeByItself) {
   bridge.modem_status = 0x0800;
   EXPECT_EQ(frame_error_detected(handle), 1);
   EXPECT_EQ(frame_error_detected(handle), 0);
-}
-
-// A reader that starts 250 ms after its reset: within the first boot wait on a reader, though not
-// within a later one.
-class LateStarter : public Device {
- public:
-  LateStarter() {
-    firmware.connect([this](DataView data) { send(data); });
-    bridge.on_idle = [this] {
-      if (reset_at_ && now() - *reset_at_ >= 250ms) {
-        reset_at_.reset();
-        firmware.reset();
-      }
-    };
-  }
-
-  Firmware firmware;
-  Bridge bridge{*this, "FT000002"};
-
- private:
-  void on_bytes(DataView data) override { firmware.receive(data); }
-  void on_reset() override { reset_at_ = now(); }
-
-  std::optional<Duration> reset_at_;
-};
-
-// Each bridge is a reader of its own, whatever the one before it was.
-class FtdiSearch : public Ftdi {
- protected:
-  void SetUp() override {
-    Ftdi::SetUp();
-    bridge.device_speed = 1;  // at no speed of ours: the first bridge is silent
-  }
-
-  LateStarter late;
-};
-
-TEST_F(FtdiSearch, TheNextBridgeHasAFirstBootWaitOfItsOwn) {
-  EXPECT_EQ(open(QOR_SPEED_1M, ""), QOR_OK);
-  EXPECT_TRUE(late.bridge.open);
-  static_cast<void>(ReaderCloseM(handle));
-
-  EXPECT_EQ(Qor_find_first_FTDI_device(handle, 0), 0);
-  EXPECT_EQ(handle->ftdi_index, 1);
 }
 
 }  // namespace
