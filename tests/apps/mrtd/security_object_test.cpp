@@ -201,5 +201,24 @@ TEST_F(SignedSecurityObject, OnlyTheFirstCertificateCounts) {
   EXPECT_EQ(verdict(carrying({})), X509_WRONG_DATA);
 }
 
+TEST_F(SignedSecurityObject, EcdsaSignaturesAreDerAndNothingElse) {
+  const Data sod = signed_by(pki::named_curve("P-256"), "-md sha256");
+  const Data attributes = std::get<Data>(part_of(sod, pkcs7GetSignedAttrs));
+  const auto carrying = [&](const Data& signature) {
+    return SodOutline{.certificates = tlv(0xA0, std::get<Data>(part_of(sod, pkcs7GetCert))),
+                      .attributes = attributes,
+                      .algorithm = std::get<Data>(part_of(sod, pkcs7GetSignatureAlgorithm)),
+                      .signature = tlv(0x04, signature)}
+        .der();
+  };
+  Data signed_attributes = attributes;
+  signed_attributes.front() = 0x31;
+  const Data signature = shop.sign_ecdsa("signer", signed_attributes);
+  EXPECT_EQ(verdict(carrying(signature)), QOR_OK);
+  for (const auto& [form, other] : pki::non_der_forms(signature)) {
+    EXPECT_EQ(verdict(carrying(other)), CRYPTO_SUBSYS_SIGNATURE_VERIFICATION_ERROR) << form;
+  }
+}
+
 }  // namespace
 }  // namespace qor::test
