@@ -18,9 +18,10 @@ QOR_BEGIN_DECLS
 /**
  * Verifies the signature over the signed attributes with the first certificate in the file.
  * PKCS7_WRONG_SIGNATURE, PKCS7_SIG_SCH_NOT_MATCH_CERT_KEY_TYPE,
- * MRTD_WARNING_DOES_NOT_CONTAINS_DS_CERT, or an X509_* status about the certificate's key. A
- * signature algorithm that is not a QOR_SIGNATURE_SCHEME, such as plain rsaEncryption, is
- * PKCS7_UNSUPPORTED_SIGNATURE_SCHEME.
+ * MRTD_WARNING_DOES_NOT_CONTAINS_DS_CERT, or an X509_* status about the certificate's key. Plain
+ * rsaEncryption is PKCS #1 v1.5 with the signer's digest algorithm (RFC 3370), and is
+ * PKCS7_UNSUPPORTED_SIGNATURE_SCHEME unless that is SHA-1 or a SHA-2, as is any other signature
+ * algorithm that is not a QOR_SIGNATURE_SCHEME.
  *
  * This alone does not make a document genuine: the signed digest, the data groups and the
  * certificate's issuer must be checked too. MRTDValidate() does all of it.

@@ -39,10 +39,13 @@ Bytes der_integer(ByteView number) {
   return ber::encode(ber::kInteger, ByteWriter{}.fill(needs_sign_byte ? 1 : 0).bytes(number));
 }
 
-Status verify_ecdsa_numbers(const PublicKey& key, ByteView digest, ByteView r, ByteView s) {
-  if (key.type() != PublicKey::Type::Ec || r.empty() || s.empty()) return fail(kCannotVerify);
-  const Bytes signature =
-      ber::encode(ber::kSequence, ByteWriter{}.bytes(der_integer(r)).bytes(der_integer(s)));
+// The one DER form of the signature with these numbers (ANSI X9.62).
+Bytes der_signature(ByteView r, ByteView s) {
+  return ber::encode(ber::kSequence, ByteWriter{}.bytes(der_integer(r)).bytes(der_integer(s)));
+}
+
+Status verify_der_signature(const PublicKey& key, ByteView digest, ByteView signature) {
+  if (key.type() != PublicKey::Type::Ec) return fail(kCannotVerify);
   return verify(key, digest, signature, [](EVP_PKEY_CTX*) { return true; });
 }
 
@@ -76,14 +79,17 @@ Status verify_ecdsa(const PublicKey& key, ByteView digest, ByteView signature) {
   QOR_TRY(numbers, outer.enter(ber::kSequence));
   QOR_TRY(r, numbers.expect(ber::kInteger));
   QOR_TRY(s, numbers.expect(ber::kInteger));
-  if (!outer.empty() || !numbers.empty()) return fail(kCannotVerify);
-  return verify_ecdsa_numbers(key, digest, r.value, s.value);
+  // BER has other forms of the same numbers (long lengths, leading zeros, no sign byte, bytes
+  // after them), through which one signature would become many.
+  if (!equal(der_signature(r.value, s.value), signature)) return fail(kCannotVerify);
+  return verify_der_signature(key, digest, signature);
 }
 
 Status verify_ecdsa_raw(const PublicKey& key, ByteView digest, ByteView signature) {
-  if (signature.size() % 2 != 0) return fail(kCannotVerify);
+  if (signature.empty() || signature.size() % 2 != 0) return fail(kCannotVerify);
   const size_t half = signature.size() / 2;
-  return verify_ecdsa_numbers(key, digest, signature.first(half), signature.last(half));
+  return verify_der_signature(key, digest,
+                              der_signature(signature.first(half), signature.last(half)));
 }
 
 }  // namespace qor::crypto

@@ -24,7 +24,8 @@ struct PssParameters {
 Status verify_pss(const PublicKey& key, const PssParameters& parameters, ByteView digest,
                   ByteView signature);
 
-// ECDSA, with the signature as the DER SEQUENCE of r and s (ANSI X9.62).
+// ECDSA, with the signature as the DER SEQUENCE of r and s (ANSI X9.62). Its other BER encodings
+// are refused.
 Status verify_ecdsa(const PublicKey& key, ByteView digest, ByteView signature);
 
 // ECDSA, with the signature as r and then s, big-endian and equally long.

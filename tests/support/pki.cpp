@@ -15,6 +15,29 @@ Data tlv(std::uint8_t tag, const Data& contents) {
   return Data{tag} + length + contents;
 }
 
+std::vector<Data> children(const Data& element) {
+  // One tag byte, and a length of at most four bytes.
+  const auto header = [](DataView data) -> std::pair<std::size_t, std::size_t> {
+    if (data.size() < 2) throw std::runtime_error("no element: " + hex(data));
+    if (data[1] < 0x80) return {2, data[1]};
+    const std::size_t count = data[1] & 0x7F;
+    if (count == 0 || count > 4 || data.size() < 2 + count) throw std::runtime_error("bad length");
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < count; ++i) length = length << 8 | data[2 + i];
+    return {2 + count, length};
+  };
+  const auto [start, length] = header(element);
+  if (start + length != element.size()) throw std::runtime_error("not one element");
+  std::vector<Data> found;
+  for (DataView rest = DataView{element}.subspan(start); !rest.empty();) {
+    const auto [inner_start, inner_length] = header(rest);
+    if (inner_start + inner_length > rest.size()) throw std::runtime_error("element cut short");
+    found.push_back(copy(rest.first(inner_start + inner_length)));
+    rest = rest.subspan(inner_start + inner_length);
+  }
+  return found;
+}
+
 std::size_t offset_of(const Data& data, const Data& piece) {
   const auto first = std::search(data.begin(), data.end(), piece.begin(), piece.end());
   const auto last = std::find_end(data.begin(), data.end(), piece.begin(), piece.end());
@@ -28,6 +51,41 @@ Data replaced(const Data& data, const Data& from, const Data& to) {
   const auto found = std::find_end(data.begin(), data.end(), from.begin(), from.end());
   if (found == data.end()) throw std::runtime_error("not there: " + hex(from));
   return Data{data.begin(), found} + to + Data{found + std::ssize(from), data.end()};
+}
+
+std::vector<std::pair<std::string, Data>> non_der_forms(const Data& signature) {
+  const std::vector<Data> numbers = children(signature);
+  if (signature[1] >= 0x80 || numbers.size() != 2 || numbers[0][2] != 0) {
+    throw std::runtime_error("not a signature with short lengths and a large r: " + hex(signature));
+  }
+  const Data body = numbers[0] + numbers[1];
+  const Data r = slice(numbers[0], 2, numbers[0].size() - 2);
+  const Data s = slice(numbers[1], 2, numbers[1].size() - 2);
+  const auto size = [](const Data& contents) {
+    return Data{static_cast<std::uint8_t>(contents.size())};
+  };
+  const auto sequence = [](const Data& contents) { return tlv(0x30, contents); };
+  return {
+      {"the SEQUENCE's length in the long form", bytes("30 81") + size(body) + body},
+      {"the SEQUENCE's length after a zero byte", bytes("30 82 00") + size(body) + body},
+      {"an indefinite length", bytes("30 80") + body + bytes("00 00")},
+      {"r's length in the long form", sequence(bytes("02 81") + size(r) + r + numbers[1])},
+      {"s's length after a zero byte", sequence(numbers[0] + bytes("02 82 00") + size(s) + s)},
+      {"a zero byte more in front of r", sequence(tlv(0x02, bytes("00") + r) + numbers[1])},
+      {"a zero byte in front of s", sequence(numbers[0] + tlv(0x02, bytes("00") + s))},
+      {"r without its sign byte, so negative",
+       sequence(tlv(0x02, slice(r, 1, r.size() - 1)) + numbers[1])},
+      {"r empty", sequence(bytes("02 00") + numbers[1])},
+      {"a third element", sequence(body + bytes("05 00"))},
+      {"a byte after it", signature + bytes("00")},
+      {"a zero byte in front of it", bytes("00") + signature},
+      {"two zero bytes in front of it", bytes("00 00") + signature},
+  };
+}
+
+Data signed_anew(const Data& certificate, const Data& signature) {
+  const std::vector<Data> parts = children(certificate);
+  return tlv(0x30, parts.at(0) + parts.at(1) + tlv(0x03, bytes("00") + signature));
 }
 
 std::string rsa(int bits) { return "RSA -pkeyopt rsa_keygen_bits:" + std::to_string(bits); }
@@ -71,6 +129,15 @@ Data Workshop::master_list(const std::string& signer, const std::vector<Data>& c
   Data all;
   for (const Data& certificate : certificates) all = std::move(all) + certificate;
   return sign(signer, kMasterListType, tlv(0x30, bytes("02 01 00") + tlv(0x31, all)));
+}
+
+Data Workshop::sign_ecdsa(const std::string& name, const Data& message) const {
+  write("signed", message);
+  for (int tries = 0; tries < 64; ++tries) {
+    Data signature = openssl("dgst -sha256 -sign " + name + ".key signed");
+    if (signature.size() > 4 && signature[4] == 0) return signature;  // the sign byte of r
+  }
+  throw std::runtime_error("r never had its top bit set");
 }
 
 Data Outline::tbs() const {

@@ -12,10 +12,21 @@ namespace qor::test::pki {
 Data tlv(std::uint8_t tag, const Data& contents);
 inline Data tlv(std::uint8_t tag, std::string_view words) { return tlv(tag, bytes(words)); }
 
+// The elements inside a DER element, each whole.
+std::vector<Data> children(const Data& element);
+
 // Where `piece` is. Throws unless it is there exactly once.
 std::size_t offset_of(const Data& data, const Data& piece);
 // With the last occurrence of `from` changed. Throws when there is none.
 Data replaced(const Data& data, const Data& from, const Data& to);
+
+// Forms of a DER ECDSA-Sig-Value (ANSI X9.62) that are not it, each with what is wrong: those that
+// BER allows and DER does not, and a few that neither allows. The signature must have short
+// lengths, and an r with its sign byte.
+std::vector<std::pair<std::string, Data>> non_der_forms(const Data& signature);
+
+// The certificate with another signature value in place of its own.
+Data signed_anew(const Data& certificate, const Data& signature);
 
 // Kinds of key, for `openssl genpkey -algorithm`.
 std::string rsa(int bits);
@@ -40,6 +51,9 @@ class Workshop : public Scratch {
   Data sign(const std::string& name, const std::string& content_type, const Data& content,
             const std::string& options = "") const;
   Data master_list(const std::string& signer, const std::vector<Data>& certificates) const;
+  // A DER ECDSA signature with SHA-256 by NAME.key, made again until r has its top bit set, so
+  // that non_der_forms() can take its sign byte away.
+  Data sign_ecdsa(const std::string& name, const Data& message) const;
 };
 
 // A certificate whose fields are only placeholders.

@@ -1,3 +1,4 @@
+#include "support/pki.hpp"
 #include "tls/client.hpp"
 
 namespace qor::test {
@@ -170,6 +171,22 @@ TEST(Chains, AnRsaSignatureMayStartWithAZeroByte) {
     if (der[der.size() - 128] != 0) continue;
     EXPECT_EQ(tls_certificate_verify_signature(parse(der).get(), parse(issuer.der()).get()), 1);
     return;
+  }
+}
+
+TEST(Chains, AnEcdsaSignatureIsDerAndNothingElse) {
+  const Party issuer = issue({"Curved", p256_key(), nullptr, {kAuthority}});
+  const Data leaf = issue({"x", rsa_key("leaf", 1024), &issuer}).der();
+  const pki::Workshop shop;
+  shop.write("issuer.key", issuer.key_pem());
+  const Data signature = shop.sign_ecdsa("issuer", pki::children(leaf).at(0));
+  const auto verdict = [&](const Data& value) {
+    return tls_certificate_verify_signature(parse(pki::signed_anew(leaf, value)).get(),
+                                            parse(issuer.der()).get());
+  };
+  EXPECT_EQ(verdict(signature), 1);
+  for (const auto& [form, other] : pki::non_der_forms(signature)) {
+    EXPECT_EQ(verdict(other), 0) << form;
   }
 }
 

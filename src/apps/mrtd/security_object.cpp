@@ -1,5 +1,7 @@
 #include "apps/mrtd/security_object.hpp"
 
+#include <qor/crypto.h>
+
 #include "apps/crypto/oids.hpp"
 
 namespace qor::mrtd {
@@ -143,7 +145,18 @@ Result<ByteView> SecurityObject::signed_digest() const {
 
 Result<crypto::SignatureScheme> SecurityObject::signature_scheme() const {
   QOR_TRY(algorithm, field(SodField::SignatureAlgorithm));
-  return crypto::parse_signature_scheme(algorithm.whole);
+  QOR_TRY(identifier, ber::Reader{algorithm.value, PKCS7_WRONG_DATA}.expect(ber::kOid));
+  if (!equal(identifier.whole, oid::pub_key_rsa)) {
+    return crypto::parse_signature_scheme(algorithm.whole);
+  }
+  // RFC 3370, 3.2: rsaEncryption is PKCS #1 v1.5 with the signer's digest algorithm.
+  const auto hash = signed_digest_algorithm();
+  if (code_of(hash) == MRTD_UNKNOWN_DIGEST_ALGORITHM) {
+    return fail(PKCS7_UNSUPPORTED_SIGNATURE_SCHEME);
+  }
+  QOR_CHECK(hash);
+  return crypto::SignatureScheme{
+      QOR_SCHEME_RSA_SHA1 + static_cast<uint32_t>(*hash), crypto::SchemeKind::Pkcs1, {}};
 }
 
 Status SecurityObject::verify_signature() const {

@@ -68,12 +68,12 @@ bool is_signed_by(const tls_certificate& certificate, const tls_certificate& iss
   if (!hash || !key) return false;
 
   ByteView signature = view(certificate.signature);
-  while (!signature.empty() && signature.front() == 0) signature = signature.subspan(1);
   const ByteView digest = view(certificate.tbs_hash);
   if (certificate.signature_algorithm == QOR_TLS_ECDSA_SHA256) {
     return crypto::verify_ecdsa(*key, digest, signature).has_value();
   }
   // One RSA signature in 256 starts with a 0 byte of its own.
+  while (!signature.empty() && signature.front() == 0) signature = signature.subspan(1);
   return signature.size() <= key->size() &&
          crypto::verify_pkcs1(*key, hash, digest,
                               ByteWriter{}.fill(key->size() - signature.size()).bytes(signature));

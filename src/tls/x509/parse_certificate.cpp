@@ -108,7 +108,12 @@ Status read_signature(const x509::Certificate& source, tls_certificate& into, Pa
     assign(into.tbs_hash, crypto::hash(*hash, tbs.whole));
   }
   QOR_TRY(signature, source.signature());
-  assign_unsigned(into.signature, signature);
+  // As it came: a DER ECDSA signature never starts with a 0 byte, so one that does must fail.
+  if (id == QOR_TLS_ECDSA_SHA256) {
+    assign(into.signature, signature);
+  } else {
+    assign_unsigned(into.signature, signature);
+  }
   return {};
 }
 

@@ -132,6 +132,20 @@ TEST_F(VerifyHash, EveryCurveByIndexAndByName) {
   }
 }
 
+TEST_F(VerifyHash, EcdsaSignaturesAreDerAndNothingElse) {
+  for (const uint32_t curve : {13, 25}) {
+    SCOPED_TRACE(ecc_curve_names[curve]);
+    Request request = ecc_request(curve);
+    request.signature = shop.sign_ecdsa("signer", bytes("'message'"));
+    EXPECT_EQ(request.verdict(), QOR_OK);
+    for (const auto& [form, signature] : pki::non_der_forms(request.signature)) {
+      EXPECT_EQ(request.with(&Request::signature, signature).verdict(),
+                CRYPTO_SUBSYS_SIGNATURE_VERIFICATION_ERROR)
+          << form;
+    }
+  }
+}
+
 TEST_F(VerifyHash, EachWrongArgumentHasItsStatus) {
   using R = Request;
   const R rsa = sign(rsa_request(), "-sha256");

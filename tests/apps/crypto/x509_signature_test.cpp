@@ -132,6 +132,19 @@ TEST(X509Signature, NoChangedByteGoesUnnoticed) {
   }
 }
 
+TEST(X509Signature, EcdsaSignaturesAreDerAndNothingElse) {
+  const pki::Workshop shop;
+  shop.make_key("root", pki::named_curve("P-256"));
+  const Data root = shop.self_sign("root");
+  const Data signature = shop.sign_ecdsa("root", pki::children(root).at(0));
+  EXPECT_EQ(verdict(pki::signed_anew(root, signature), root), QOR_OK);
+  for (const auto& [form, other] : pki::non_der_forms(signature)) {
+    EXPECT_EQ(verdict(pki::signed_anew(root, other), root),
+              CRYPTO_SUBSYS_SIGNATURE_VERIFICATION_ERROR)
+        << form;
+  }
+}
+
 TEST(X509Signature, Refusals) {
   const pki::Workshop shop;
   shop.make_key("rsa", pki::rsa(1024));

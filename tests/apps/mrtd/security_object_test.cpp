@@ -158,11 +158,10 @@ class SignedSecurityObject : public testing::Test {
 };
 
 TEST_F(SignedSecurityObject, EachKindVerifiesUntilAByteChanges) {
-  // The openssl command names only the key's algorithm, where ICAO 9303 names the hash too.
+  // As the openssl command writes it: rsaEncryption, with the hash as the digest algorithm.
   const Data unnamed_hash = signed_by(pki::rsa(1024), "-md sha384");
-  EXPECT_EQ(verdict(unnamed_hash), PKCS7_UNSUPPORTED_SIGNATURE_SCHEME);
-
   const Data documents[] = {
+      unnamed_hash,
       pki::replaced(unnamed_hash, bytes("2A864886F70D010101"), bytes("2A864886F70D01010C")),
       signed_by(pki::rsa(1024),
                 "-md sha256 -keyopt rsa_padding_mode:pss -keyopt rsa_mgf1_md:sha384 "
@@ -179,6 +178,24 @@ TEST_F(SignedSecurityObject, EachKindVerifiesUntilAByteChanges) {
       EXPECT_EQ(verdict(forged), PKCS7_WRONG_SIGNATURE) << "byte " << i;
     }
   }
+}
+
+TEST_F(SignedSecurityObject, RsaEncryptionTakesTheHashOfTheDigestAlgorithm) {
+  // Signed with SHA-384: the signer's digest algorithm is the last of its identifiers.
+  const Data sha384 = signed_by(pki::rsa(1024), "-md sha384");
+  EXPECT_EQ(
+      verdict(pki::replaced(sha384, bytes("608648016503040202"), bytes("608648016503040203"))),
+      PKCS7_WRONG_SIGNATURE);
+  EXPECT_EQ(verdict(signed_by(pki::rsa(1024), "-md sha3-256")), PKCS7_UNSUPPORTED_SIGNATURE_SCHEME);
+
+  const Data ecdsa = signed_by(pki::named_curve("P-256"), "");
+  const Data named_rsa =
+      SodOutline{.certificates = tlv(0xA0, std::get<Data>(part_of(ecdsa, pkcs7GetCert))),
+                 .attributes = std::get<Data>(part_of(ecdsa, pkcs7GetSignedAttrs)),
+                 .algorithm = tlv(0x30, "06 09 2A864886F70D010101 05 00"),
+                 .signature = tlv(0x04, std::get<Data>(part_of(ecdsa, pkcs7GetSignature)))}
+          .der();
+  EXPECT_EQ(verdict(named_rsa), PKCS7_SIG_SCH_NOT_MATCH_CERT_KEY_TYPE);
 }
 
 TEST_F(SignedSecurityObject, OnlyTheFirstCertificateCounts) {
@@ -199,6 +216,25 @@ TEST_F(SignedSecurityObject, OnlyTheFirstCertificateCounts) {
   EXPECT_EQ(verdict(carrying(other + certificate_of(sod))), PKCS7_WRONG_SIGNATURE);
   EXPECT_EQ(verdict(carrying(rsa)), PKCS7_SIG_SCH_NOT_MATCH_CERT_KEY_TYPE);
   EXPECT_EQ(verdict(carrying({})), X509_WRONG_DATA);
+}
+
+TEST_F(SignedSecurityObject, EcdsaSignaturesAreDerAndNothingElse) {
+  const Data sod = signed_by(pki::named_curve("P-256"), "-md sha256");
+  const Data attributes = std::get<Data>(part_of(sod, pkcs7GetSignedAttrs));
+  const auto carrying = [&](const Data& signature) {
+    return SodOutline{.certificates = tlv(0xA0, std::get<Data>(part_of(sod, pkcs7GetCert))),
+                      .attributes = attributes,
+                      .algorithm = std::get<Data>(part_of(sod, pkcs7GetSignatureAlgorithm)),
+                      .signature = tlv(0x04, signature)}
+        .der();
+  };
+  Data signed_attributes = attributes;
+  signed_attributes.front() = 0x31;
+  const Data signature = shop.sign_ecdsa("signer", signed_attributes);
+  EXPECT_EQ(verdict(carrying(signature)), QOR_OK);
+  for (const auto& [form, other] : pki::non_der_forms(signature)) {
+    EXPECT_EQ(verdict(carrying(other)), CRYPTO_SUBSYS_SIGNATURE_VERIFICATION_ERROR) << form;
+  }
 }
 
 }  // namespace

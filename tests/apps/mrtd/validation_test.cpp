@@ -34,6 +34,11 @@ struct Border : Desk {
     std::ranges::copy(bytes(to), found);
   }
 
+  // The signer's algorithm as the openssl command writes it, which chip/sod names more closely.
+  void as_openssl_signs() {
+    patch_sod("06 09 2A864886F70D01010B 0500 0482", "06 09 2A864886F70D010101 0500 0482");
+  }
+
   // The application is given an altered file, and the chip then holds the genuine one again.
   void show_altered(uint16_t id) {
     alter(id);
@@ -99,6 +104,12 @@ TEST(Validation, GenuineDocumentsAreConfirmed) {
         {"a group of 64 KiB", document("sod/large_dg7", "61 75 67"), QOR_OK, 1, 1,
          "Data group 7: \n"},
         {"an empty EF.COM", document("chip/sod", ""), QOR_OK, 1, 1, "Data group 14: \n"},
+        {"rsaEncryption",
+         [=](Border& b) {
+           document("chip/sod", all)(b);
+           b.as_openssl_signs();
+         },
+         QOR_OK, 1, 1, "verification: SHA256 with RSA\n"},
     });
   }
 }
@@ -203,6 +214,8 @@ TEST(Validation, ForgedSecurityObjectsAreRefused) {
       {"a new hash", MOVES(b.change_name(); b.sod("forged/new_hash")), MRTD_WRONG_SOD_DATA, 0, 1,
        "ERROR, DIGEST IS NOT MATCHING! DATA IS TAMPERED!\n"},
       {"another signature", MOVES(b.alter(kSod)), PKCS7_WRONG_SIGNATURE, 0, 1, wrong_signature},
+      {"another rsaEncryption signature", MOVES(b.as_openssl_signs(); b.alter(kSod)),
+       PKCS7_WRONG_SIGNATURE, 0, 1, wrong_signature},
       {"another PSS signature", MOVES(b.sod("sod/pss"); b.alter(kSod)), PKCS7_WRONG_SIGNATURE, 0, 1,
        wrong_signature},
       {"another ECDSA signature", MOVES(b.sod("sod/brainpool"); b.alter(kSod)),
