@@ -12,12 +12,14 @@
  * always reads the card, and so does the first read after a write, an erase or a format below.
  *
  * If the card leaves the field during a write, its earlier records can still be read, and the
- * write can be repeated. The exception is a message on a Type 2 or MIFARE card that grows past
- * 254 bytes, which has to be moved: it is emptied first, so if the card leaves during the move,
- * the message is left empty. On those cards an erase that is cut short can leave a broken
- * message, or one that ends in an empty record that was never written. That takes
- * erase_all_ndef_records() or, failing that, a new format. A format that is cut short, also one
- * that a write began, is finished by ndef_card_initialization().
+ * write can be repeated. The exception is a message on a Type 2 or MIFARE card whose length field
+ * has to change size, as it does when the message grows past 254 bytes or shrinks below 255: the
+ * message is then moved, and emptied first, so if the card leaves during the move, it is left
+ * empty. An erase that is cut short otherwise leaves the message with all its records or with
+ * those that the erase leaves, so count them before repeating it. On Type 2 and MIFARE cards, a
+ * cut-short move or erase can also put a TLV that follows the message, such as a second message,
+ * out of reach. A format that is cut short, also one that a write began, is finished by
+ * ndef_card_initialization().
  */
 #ifndef QOR_NDEF_H
 #define QOR_NDEF_H

@@ -24,9 +24,15 @@ class Editor {
     tlv_.head_size = head_size;
   }
 
+  // Sets the length to 0, and the rest of a long length field to null TLVs, so that the message
+  // reads as empty until its real length is written.
+  void empty() { write(kLengthOffset, Bytes(tlv_.head_size - kLengthOffset, kNullTlv)); }
+
+  void set_length(size_t length) { write(kLengthOffset, length_field(length, tlv_.head_size)); }
+
   Patches finish(size_t length) {
-    write(kLengthOffset, length_field(length, tlv_.head_size));
-    return std::move(patches_);
+    set_length(length);
+    return take();
   }
 
   void write(size_t offset, ByteView bytes) { tlv_.window.patch(patches_, offset, bytes); }
@@ -62,17 +68,41 @@ Patches emptied(const Tlv& message, Editor& editor) {
   return editor.take();
 }
 
+// The headers that change when the last of two or more records goes: the one before it becomes the
+// last, and the one that goes keeps the form of a last record. Left behind the shorter message
+// until it is cleared, that header (ME without MB, 0x40 to 0x7F) ends the TLV stream there, where
+// another might start a TLV.
+RecordMarks closed_without_last(const RecordMarks& records) {
+  RecordMarks changed;
+  for (size_t index = 0; index < records.size(); ++index) {
+    const RecordMark& record = records[index];
+    const uint8_t header = placed(record.header, index == 0, index + 2 >= records.size());
+    if (header != record.header) changed.push_back({record.offset, header});
+  }
+  return changed;
+}
+
 Result<Patches> without_last_record(const Tlv& message, Editor& editor) {
   QOR_TRY(records, mark_records(editor.message()));
   if (records.empty()) return fail(QOR_NDEF_MESSAGE_NOT_FOUND);
-  for (const RecordMark& record : reopened(records)) editor.set_header(record);
   if (records.size() == 1) return emptied(message, editor);
 
+  for (const RecordMark& record : closed_without_last(records)) editor.set_header(record);
   const size_t length = records.back().offset;
   const size_t head_size = head_size_for(length);
+  const Bytes cleared = vacated(message, head_size + length);
+  if (head_size == message.head_size) {
+    // Cleared bytes inside the old length would be read as records that nobody wrote, so the
+    // length comes first. Until the clearing, the old last record lies behind the message.
+    editor.set_length(length);
+    editor.write(head_size + length, cleared);
+    return editor.take();
+  }
+  // Moving back over its long length field, the message is emptied first, and given its length
+  // only once nothing of the old one is left behind it.
+  editor.empty();
   editor.keep(length, head_size);
-  editor.write(head_size + length, vacated(message, head_size + length));
-  editor.set_header(last_but_one_closed(records));
+  editor.write(head_size + length, cleared);
   return editor.finish(length);
 }
 
@@ -97,7 +127,7 @@ Result<AppendPlan> plan_append(const Image& image, size_t message_number, const 
   // A message that has to move is emptied first, as in the NFC Forum Type 2 Tag write procedure:
   // until its new length is written, a card that leaves the field holds no records at all, rather
   // than records pieced together from the old and the moved bytes.
-  if (head_size != message.head_size && message.length != 0) editor.write(kLengthOffset, Bytes{0});
+  if (head_size != message.head_size && message.length != 0) editor.empty();
   for (const RecordMark& earlier : reopened(records)) editor.set_header(earlier);
   editor.keep(message.length, head_size);
   editor.write(head_size + message.length, added);

@@ -1,5 +1,6 @@
 // Changes to a message in a TLV image, worked out in full before anything is written. The patches
-// come in the order in which to write them, with the message's length last.
+// come in the order in which to write them, with the message's length last, except where an erase
+// leaves the message in place: there the removed record is cleared after it.
 #pragma once
 
 #include "ndef/tlv.hpp"

@@ -150,8 +150,10 @@ class NdefSequence : public NdefTest, public ::testing::WithParamInterface<Subje
     }
   }
 
-  // Appends with the card gone from its write number `lost` on. False when there is no such write.
-  bool append_torn(const Record& record, std::size_t lost) {
+  // Runs `change` with the card gone from its write number `lost` on. False when there is no such
+  // write.
+  template <typename Change>
+  bool torn(Change change, std::size_t lost) {
     std::size_t writes = 0;
     const auto pull_at = [&](bool writing) {
       if (writing && writes++ == lost) firmware.remove_card();
@@ -161,11 +163,15 @@ class NdefSequence : public NdefTest, public ::testing::WithParamInterface<Subje
       // An APDU of the whole-command kind is only announced here, by a length that a read lacks.
       return pull_at(is_write(call) || (call.code == 0x94 && call.length > 14));
     };
-    const QOR_STATUS status = append(record);
+    const QOR_STATUS status = change();
     firmware.intercept = nullptr;
     EXPECT_EQ(status, writes <= lost ? QOR_OK : card ? QOR_NO_CARD : QOR_WRITING_ERROR);
     present(card ? static_cast<Card&>(*card) : type4);
     return writes > lost;
+  }
+
+  bool append_torn(const Record& record, std::size_t lost) {
+    return torn([&] { return append(record); }, lost);
   }
 
   const Subject& subject = GetParam();
@@ -242,6 +248,48 @@ TEST_P(NdefSequence, PullingTheCardDuringAMoveLeavesAnEmptyMessage) {
         ASSERT_NO_FATAL_FAILURE(expect_card_holds(lost == 0 ? before : Records{}));
       } else {
         ASSERT_EQ(records(), before);
+      }
+    }
+    ASSERT_NO_FATAL_FAILURE(expect_card_holds(after));
+  }
+}
+
+TEST_P(NdefSequence, PullingTheCardDuringAnEraseLeavesTheOldRecordsOrTheNew) {
+  // The last one shrinks below 255 bytes, which makes the message move back over its length field.
+  const Records cases[] = {{sample(20)},
+                           {sample(3), sample(4), sample(20)},
+                           {sample(100), sample(300)},
+                           {sample(260), sample(200)},
+                           {sample(240), sample(20)}};
+  for (const Records& before : cases) {
+    if (!fits(before)) continue;
+    const Records after(before.begin(), before.end() - 1);
+    const bool moves = card && message_of(before).size() >= 255 && message_of(after).size() < 255;
+    // What a pull leaves may only go from the old records to an empty message, and from either of
+    // those to the new records; an empty message only where the message moves.
+    int stage = 0;
+    for (std::size_t lost = 0;; ++lost) {
+      SCOPED_TRACE(std::to_string(before.size()) + " records, at " + std::to_string(lost));
+      ASSERT_EQ(erase_all(), QOR_OK);
+      for (const Record& record : before) ASSERT_EQ(append(record), QOR_OK);
+      if (!torn([&] { return erase_last(); }, lost)) break;
+      const Records held = records();
+      const int now = held == before ? 0 : held.empty() && moves ? 1 : held == after ? 2 : -1;
+      ASSERT_GE(now, stage) << ::testing::PrintToString(held);
+      stage = now;
+      ASSERT_EQ(count(), QOR_OK);
+      const auto size = static_cast<uint8_t>(held.size());
+      ASSERT_EQ(counts, (Data{1, size, held.empty(), 1, size}));
+      if (card) {
+        ASSERT_EQ(outside_the_room(), pristine);
+      }
+      // The erase can be repeated on the old records. The new ones are as a whole erase leaves
+      // them, up to the end of the message.
+      if (held == before) {
+        ASSERT_EQ(erase_last(), QOR_OK);
+      }
+      if (held == before || held == after) {
+        ASSERT_NO_FATAL_FAILURE(expect_card_holds(after));
       }
     }
     ASSERT_NO_FATAL_FAILURE(expect_card_holds(after));

@@ -96,7 +96,7 @@ TEST_F(NdefType2, ABlankTagIsFormattedOnlyForARecordThatFits) {
   expect_area("03 2E D1 01 2A 'Tx'");  // full to its last byte, so without a terminator
 }
 
-TEST_F(NdefType2, WritesInTheOrderThatKeepsTheOldLengthLongest) {
+TEST_F(NdefType2, WritesInAnOrderThatAPulledTagSurvives) {
   present(tag, "03 05 D1 01 01 'Ta' FE");
   EXPECT_EQ(append(sample("'b'")), QOR_OK);
   EXPECT_EQ(formatted, 0);
@@ -104,7 +104,9 @@ TEST_F(NdefType2, WritesInTheOrderThatKeepsTheOldLengthLongest) {
 
   present(tag);
   EXPECT_EQ(erase_last(), QOR_OK);
-  EXPECT_THAT(linear_writes(), ElementsAre("7: 11", "7: FE 00 00 00 00 00", "2: D1", "1: 05"));
+  // The new last record is closed and the length written before the old one is cleared, which
+  // inside the old length would read as a record.
+  EXPECT_THAT(linear_writes(), ElementsAre("2: D1", "1: 05", "7: FE 00 00 00 00 00"));
   EXPECT_EQ(erase_last(), QOR_OK);
   expect_area("03 00 FE");
 
@@ -113,6 +115,27 @@ TEST_F(NdefType2, WritesInTheOrderThatKeepsTheOldLengthLongest) {
   EXPECT_EQ(erase_last(), QOR_NDEF_MESSAGE_NOT_FOUND);
   EXPECT_EQ(append(sample(1), 2), QOR_NDEF_MESSAGE_NOT_FOUND);
   EXPECT_FALSE(wrote());
+}
+
+TEST_F(NdefType2, ARemovedRecordLeftBehindTheMessageStartsNoTlv) {
+  // Another writer's last record, without ME: once the new length leaves it behind the message,
+  // its header 03 would start a message TLV of one empty record.
+  for (std::size_t lost = 0;; ++lost) {
+    SCOPED_TRACE(lost);
+    present(tag, "03 11 91 01 01 'Ta' 03 06 00000000 0000 'Tbcd' FE");
+    std::size_t writes = 0;
+    firmware.intercept = [&](const Call& call) {
+      if (is_write(call) && writes++ == lost) firmware.remove_card();
+      return false;
+    };
+    const QOR_STATUS status = erase_last();
+    firmware.intercept = nullptr;
+    present(tag);
+    ASSERT_EQ(count(), QOR_OK);
+    EXPECT_EQ(counts[0], 1);  // messages
+    if (status == QOR_OK) break;
+  }
+  expect_area("03 05 D1 01 01 'Ta' FE");
 }
 
 TEST_F(NdefType2, TheLengthFieldGrowsAndShrinks) {
@@ -127,8 +150,13 @@ TEST_F(NdefType2, TheLengthFieldGrowsAndShrinks) {
   EXPECT_THAT(linear_writes(),
               ElementsAre("1: 00", "2: 91", "4: " + hex(bytes("91 01 F6 'T' 77*180")),
                           "188: " + hex(bytes("77*66")), "254: 51 01 01 54 01 FE", "1: FF 00 FF"));
+  present(tag);
   EXPECT_EQ(erase_last(), QOR_OK);
   expect_area("03 FA D1 01 F6 'T' 77*246 FE");
+  // Closed, emptied before it moves back, cleared behind, and given its length.
+  EXPECT_THAT(linear_writes(),
+              ElementsAre("4: D1", "1: 00 00 00", "2: " + hex(bytes("D1 01 F6 'T' 77*180")),
+                          "186: " + hex(bytes("77*66")), "252: FE 00 00 00 00 00 00 00", "1: FA"));
 
   // Another writer's long form of a short length.
   present(tag, "03 FF 0005 D1 01 01 'Ta' FE");
