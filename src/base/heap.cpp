@@ -7,9 +7,14 @@
 
 namespace qor {
 
+uint8_t* heap_buffer(size_t size) {
+  auto* buffer = static_cast<uint8_t*>(std::calloc(size + 1, 1));
+  if (!buffer) throw std::bad_alloc{};
+  return buffer;
+}
+
 uint8_t* heap_copy(ByteView bytes) {
-  auto* copy = static_cast<uint8_t*>(std::calloc(bytes.size() + 1, 1));
-  if (!copy) throw std::bad_alloc{};
+  uint8_t* const copy = heap_buffer(bytes.size());
   std::copy(bytes.begin(), bytes.end(), copy);
   return copy;
 }

@@ -5,6 +5,8 @@
 
 namespace qor {
 
+// `size` zeros and a 0 byte after them, so never null. Throws std::bad_alloc.
+uint8_t* heap_buffer(size_t size);
 // A copy with a 0 byte after it, so never null. Throws std::bad_alloc.
 uint8_t* heap_copy(ByteView bytes);
 char* heap_copy(std::string_view text);

@@ -1,5 +1,6 @@
 #include "crypto/hash.hpp"
 
+#include "base/heap.hpp"
 #include "crypto/backend.hpp"
 
 namespace qor::crypto {
@@ -8,6 +9,13 @@ namespace {
 OpaqueHandle new_context() { return opaque<EVP_MD_CTX_free>(required(EVP_MD_CTX_new())); }
 
 EVP_MD_CTX* native(const OpaqueHandle& context) { return static_cast<EVP_MD_CTX*>(context.get()); }
+
+// The thread's own context for the hashes of one call. EVP_Digest() allocates a context and frees
+// it on every call, which costs a short message several per cent.
+EVP_MD_CTX* thread_context() {
+  thread_local const Owned<EVP_MD_CTX, EVP_MD_CTX_free> context{required(EVP_MD_CTX_new())};
+  return context.get();
+}
 
 }  // namespace
 
@@ -31,8 +39,20 @@ Bytes hash(Hash algorithm, ByteView data) {
 
 void hash_into(Hash algorithm, ByteView data, ByteSpan digest) {
   require(digest.size() == digest_size(algorithm));
-  require(EVP_Digest(data.data(), data.size(), digest.data(), nullptr, backend_digest(algorithm),
-                     nullptr));
+  EVP_MD_CTX* const context = thread_context();
+  const bool hashed = EVP_DigestInit_ex2(context, backend_digest(algorithm), nullptr) &&
+                      EVP_DigestUpdate(context, data.data(), data.size()) &&
+                      EVP_DigestFinal_ex(context, digest.data(), nullptr);
+  // What is left holds the digest and, in the SHA-512 family, the message's last bytes.
+  EVP_MD_CTX_reset(context);
+  require(hashed);
+}
+
+uint8_t* hash_to_heap(Hash algorithm, ByteView data) {
+  const size_t size = digest_size(algorithm);
+  Owned<uint8_t, heap_free> digest{heap_buffer(size)};
+  hash_into(algorithm, data, {digest.get(), size});
+  return digest.release();
 }
 
 Hasher::Hasher(Hash algorithm) : algorithm_(algorithm), context_(new_context()) {

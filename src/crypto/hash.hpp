@@ -26,6 +26,8 @@ constexpr size_t digest_size(Hash algorithm) {
 Bytes hash(Hash algorithm, ByteView data);
 // `digest` must have the algorithm's size.
 void hash_into(Hash algorithm, ByteView data, ByteSpan digest);
+// The digest, in a buffer of the algorithm's size that the caller of the C API releases.
+uint8_t* hash_to_heap(Hash algorithm, ByteView data);
 
 // A digest of data that comes in pieces. A copy carries on from the same point.
 class Hasher {

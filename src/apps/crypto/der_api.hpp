@@ -62,6 +62,13 @@ class HeapOutput {
     return {};
   }
 
+  // Hands out a buffer of `size` bytes from heap_buffer().
+  Status take(uint8_t* buffer, size_t size) const {
+    data_ = buffer;
+    size_ = static_cast<Size>(size);
+    return {};
+  }
+
  private:
   uint8_t*& data_;
   Size& size_;

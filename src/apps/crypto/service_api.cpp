@@ -78,7 +78,7 @@ Status get_hash_to_heap(uint32_t algorithm, ByteView data, uint8_t*& digest, uin
   const der::HeapOutput output{digest, size};
   QOR_CHECK(check_one_shot(data));
   QOR_TRY(offered, offered_hash(algorithm));
-  return output.set(hash(offered, data));
+  return output.take(hash_to_heap(offered, data), digest_size(offered));
 }
 
 Status start_chunked(uint32_t algorithm) {

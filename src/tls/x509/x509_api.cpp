@@ -58,7 +58,7 @@ void set_algorithm(Context* context, uint32_t& field, ByteView oid) {
 
 uint8_t* compute_hash(uint32_t algorithm, ByteView data) {
   const auto hash = hash_of_algorithm(algorithm);
-  return hash ? heap_copy(crypto::hash(*hash, data)) : nullptr;
+  return hash ? crypto::hash_to_heap(*hash, data) : nullptr;
 }
 
 size_t hash_size(uint32_t algorithm) {

@@ -1,13 +1,18 @@
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <sstream>
 
 #include <gtest/gtest.h>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
 #include <openssl/objects.h>
 
 #include <qor/lowlevel/algorithms.h>
 #include <qor/lowlevel/der.h>
 #include <qor/lowlevel/oids.h>
+#include <qor/lowlevel/tls_certificates.h>
 
 #include "support/outputs.hpp"
 #include "support/scratch.hpp"
@@ -74,6 +79,87 @@ TEST(CryptoService, HashesInEveryForm) {
     EXPECT_EQ(digest, scratch.openssl(command + " twice"));
     EXPECT_EQ(allocated_by(VXHashFinishChunkedToHeap), Is{digest});
   }
+}
+
+// How often libcrypto has allocated, counted from before its first allocation.
+int crypto_allocations = 0;
+
+void* counted_malloc(size_t size, const char*, int) {
+  ++crypto_allocations;
+  return std::malloc(size);
+}
+void* counted_realloc(void* block, size_t size, const char*, int) {
+  crypto_allocations += block == nullptr;
+  return std::realloc(block, size);
+}
+void counted_free(void* block, const char*, int) { std::free(block); }
+
+using Form = std::function<Is()>;
+
+// In ten hashes, after one that may set up what a thread keeps. Each must give `expected`.
+int allocations_of(const Form& hash, const Is& expected, bool& right) {
+  right = right && hash() == expected;
+  const int before = crypto_allocations;
+  for (int i = 0; i < 10; ++i) right = right && hash() == expected;
+  return crypto_allocations - before;
+}
+
+// EVP_Digest() allocates and frees a context on every call, which short messages feel. The
+// one-shot forms must cost less than that, in every algorithm.
+bool allocate_less_than_evp_digest() {
+  if (!CRYPTO_set_mem_functions(counted_malloc, counted_realloc, counted_free)) {
+    std::fprintf(stderr, "libcrypto allocated before the count started\n");
+    return false;
+  }
+  initCryptoSubsys();
+  const Data data = counting(64);
+  bool right = true;
+  bool fewer = true;
+  for (uint32_t algorithm = 0; algorithm < QOR_HASH_NONE; ++algorithm) {
+    EVP_MD* const bare = EVP_MD_fetch(nullptr, kHashOptions[algorithm], nullptr);
+    const auto size = static_cast<uint32_t>(EVP_MD_get_size(bare));
+    const Form baseline = [&] {
+      Data digest(size);
+      EVP_Digest(data.data(), data.size(), digest.data(), nullptr, bare, nullptr);
+      return Is{digest};
+    };
+    std::vector<std::pair<const char*, Form>> forms{
+        {"VXGetHash",
+         [&] {
+           Data digest(size);
+           const QOR_STATUS status =
+               VXGetHash(algorithm, data.data(), size_of(data), digest.data(), size);
+           return status == QOR_OK ? Is{digest} : Is{status};
+         }},
+        {"VXGetHashToHeap",
+         [&] { return allocated_by(VXGetHashToHeap, algorithm, data.data(), size_of(data)); }},
+    };
+    if (algorithm == QOR_HASH_SHA256) {
+      forms.emplace_back("_private_tls_compute_hash", [&] {
+        uint8_t* const digest = _private_tls_compute_hash(QOR_TLS_RSA_SHA256, data.data(), 64);
+        const Data copied(digest, digest + (digest ? size : 0));
+        VXFree(digest);
+        return Is{copied};
+      });
+    }
+    const Is expected = baseline();
+    const int most = allocations_of(baseline, expected, right);
+    for (const auto& [name, form] : forms) {
+      const int made = allocations_of(form, expected, right);
+      if (made >= most) {
+        std::fprintf(stderr, "%s, %s: %d allocations against %d\n", name, kHashOptions[algorithm],
+                     made, most);
+        fewer = false;
+      }
+    }
+    EVP_MD_free(bare);
+  }
+  return right && fewer;
+}
+
+TEST(CryptoServiceDeathTest, OneShotHashesAllocateLessThanEvpDigest) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(std::_Exit(allocate_less_than_evp_digest() ? 0 : 1), testing::ExitedWithCode(0), "");
 }
 
 TEST(CryptoService, RefusesInOrderAndWritesNothing) {
