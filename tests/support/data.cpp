@@ -69,6 +69,17 @@ Data operator+(Data left, const Data& right) {
   return left;
 }
 
+Data tlv(std::uint8_t tag, const Data& contents) {
+  Data length;
+  for (std::size_t rest = contents.size(); rest != 0 || length.empty(); rest >>= 8) {
+    length.insert(length.begin(), static_cast<std::uint8_t>(rest));
+  }
+  if (contents.size() >= 0x80) {
+    length.insert(length.begin(), static_cast<std::uint8_t>(0x80 + length.size()));
+  }
+  return Data{tag} + length + contents;
+}
+
 std::uint8_t frame_checksum(DataView data) {
   unsigned sum = 0;
   for (const std::uint8_t byte : data) sum ^= byte;

@@ -25,6 +25,8 @@ inline Data copy(DataView data) { return {data.begin(), data.end()}; }
 // Throws when the range is not inside the data.
 Data slice(DataView data, std::size_t start, std::size_t count);
 Data operator+(Data left, const Data& right);
+// A BER element, its length in the shortest form (ISO/IEC 8825-1).
+Data tlv(std::uint8_t tag, const Data& contents);
 
 std::uint8_t frame_checksum(DataView data);
 

@@ -5,16 +5,6 @@
 
 namespace qor::test::pki {
 
-Data tlv(std::uint8_t tag, const Data& contents) {
-  Data length;
-  for (std::size_t rest = contents.size(); rest != 0 || length.empty(); rest >>= 8) {
-    length.insert(length.begin(), static_cast<std::uint8_t>(rest));
-  }
-  if (contents.size() >= 0x80)
-    length = Data{static_cast<std::uint8_t>(0x80 + length.size())} + length;
-  return Data{tag} + length + contents;
-}
-
 std::vector<Data> children(const Data& element) {
   // One tag byte, and a length of at most four bytes.
   const auto header = [](DataView data) -> std::pair<std::size_t, std::size_t> {

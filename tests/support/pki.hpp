@@ -8,8 +8,7 @@
 
 namespace qor::test::pki {
 
-// A DER element.
-Data tlv(std::uint8_t tag, const Data& contents);
+using test::tlv;
 inline Data tlv(std::uint8_t tag, std::string_view words) { return tlv(tag, bytes(words)); }
 
 // The elements inside a DER element, each whole.

@@ -17,8 +17,8 @@ TEST_F(Files, AFileIsReadInChunks) {
   const std::pair<Data, Reads> cases[] = {
       {bytes("67 00"), {{0, 4}}},
       {bytes("60 02 5C 00"), {{0, 4}}},
-      {Passport::tlv(0x67, counting(130)), {{0, 4}, {4, 129}}},
-      {Passport::tlv(0x67, counting(996)),
+      {tlv(0x67, counting(130)), {{0, 4}, {4, 129}}},
+      {tlv(0x67, counting(996)),
        {{0, 4}, {4, 224}, {228, 224}, {452, 224}, {676, 224}, {900, 100}}},
   };
   for (const auto& [contents, reads] : cases) {
@@ -33,7 +33,7 @@ TEST_F(Files, AFileIsReadInChunks) {
 }
 
 TEST_F(Files, AChipMayGiveLessThanItIsAskedFor) {
-  passport.files[kFile] = Passport::tlv(0x67, counting(65535));
+  passport.files[kFile] = tlv(0x67, counting(65535));
   // Chunks of 4 and then 127 bytes put the last offset at 65,536, which takes a third byte.
   passport.on_read = [](Data& data) { data.resize(std::min<size_t>(data.size(), 127)); };
   ASSERT_EQ(read(kFile), QOR_OK);

@@ -26,9 +26,9 @@ inline Data face_group(const Data& image, const std::string& type = "00",
   const Data record = bytes("'FAC' 00 '010' 00 00*6 00*5") + Data{feature_points} + Data(14) +
                       Data(8 * size_t{feature_points}, 0xEE) + bytes("01 " + type + " 00*10") +
                       image;
-  const Data block = bytes("A1 04 87 02 01 01 " + block_tag) + Passport::tlv(0x2E, record);
-  const Data instances = bytes("02 01 01 7F") + Passport::tlv(0x60, block);
-  return Passport::tlv(0x75, bytes("7F") + Passport::tlv(0x61, instances));
+  const Data block = bytes("A1 04 87 02 01 01 " + block_tag) + tlv(0x2E, record);
+  const Data instances = bytes("02 01 01 7F") + tlv(0x60, block);
+  return tlv(0x75, bytes("7F") + tlv(0x61, instances));
 }
 
 struct Validation {

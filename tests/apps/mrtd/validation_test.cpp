@@ -20,7 +20,7 @@ struct Border : Desk {
 
   void sod(const std::string& name) { passport.files[kSod] = specimen(name + ".der"); }
   void announce(const std::string& tags) {
-    passport.files[kCom] = Passport::tlv(0x60, Passport::tlv(0x5C, bytes(tags)));
+    passport.files[kCom] = tlv(0x60, tlv(0x5C, bytes(tags)));
   }
   void alter(uint16_t id) { passport.files[id].back() ^= 1; }
   void change_name() { passport.files[dg(1)] = specimen("forged/dg1.der"); }
@@ -89,7 +89,7 @@ TEST(Validation, GenuineDocumentsAreConfirmed) {
       return [=](Border& border) {
         border.sod(sod);
         border.announce(tags);
-        border.passport.files[dg(7)] = Passport::tlv(0x67, counting(65535));
+        border.passport.files[dg(7)] = tlv(0x67, counting(65535));
         if (from_list) border.trust_only({"anchors/roots.ml"});
       };
     };

@@ -59,13 +59,6 @@ Data Passport::load(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>{file}, {}};
 }
 
-Data Passport::tlv(std::uint8_t tag, const Data& value) {
-  const auto high = static_cast<std::uint8_t>(value.size() >> 8);
-  const auto low = static_cast<std::uint8_t>(value.size());
-  if (high != 0) return Data{tag, 0x82, high, low} + value;
-  return (low < 0x80 ? Data{tag, low} : Data{tag, 0x81, low}) + value;
-}
-
 // DES ignores the parity bits, so they are left as they come.
 Passport::Keys Passport::Keys::from_seed(const Data& seed) {
   return {slice(sha1(seed + bytes("00000001")), 0, 16),

@@ -19,7 +19,6 @@ class Passport : public ApduCard {
 
   static Data load(const std::filesystem::path& path);
   // A BER element with a one-byte tag.
-  static Data tlv(std::uint8_t tag, const Data& value);
 
   // From com.der, sod.der and the dgN.der that the folder has.
   explicit Passport(const std::filesystem::path& folder);
