@@ -159,6 +159,7 @@ TEST_F(DesfireContents, ACommitWantsTheAnswerThatItAskedFor) {
   };
   const std::tuple<std::string, QOR_STATUS, uint16_t, std::string> cases[] = {
       {answers("6D", kDenied), QOR_PARAMETERS_ERROR, DESFIRE_CARD_PERMISSION_DENIED, "00*44"},
+      {answers("6D", kDone), QOR_PARAMETERS_ERROR, CARD_OPERATION_OK, "00*44"},
       {answers("6D", kDone + kProof + " 00"), QOR_PARAMETERS_ERROR, CARD_OPERATION_OK, "00*44"},
       {answers("6D"), QOR_PARAMETERS_ERROR, kUntouched, "00*44"},
       {refuses("0F"), QOR_PARAMETERS_ERROR, kUntouched, "EE*44"},

@@ -28,7 +28,7 @@ typedef struct mifare_desfire_aid {
 typedef struct mifare_desfire_tag {
   const void *kind;            /**< reserved */
   int32_t active;              /**< reserved */
-  uint8_t last_card_status;    /**< the card's last refusal; 0 when a session begins or ends */
+  uint8_t last_card_status;    /**< the last refusal (not AF); 0 when a session begins or ends */
   uint8_t last_internal_error; /**< reserved */
   uint8_t last_host_error;
   mifare_desfire_key *session_key; /**< owned by the tag; null without a session */

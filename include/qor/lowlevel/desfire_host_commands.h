@@ -12,8 +12,9 @@
  *
  * In an ISO or AES session a success counts only with the card's CMAC. The card sends none, and is
  * taken at its word, in a legacy session, when it selects an application or changes the session's
- * own key, and once it has refused a command. A refusal ends the card's session, so authenticate
- * again after one.
+ * own key, and once it has refused a command (asking for a further frame is no refusal). A refusal
+ * ends the card's session: after one, a success for a command sent MACed or enciphered, a key
+ * change or a format gives -1 with EINVAL. Authenticate again after a refusal.
  */
 #ifndef QOR_LOWLEVEL_DESFIRE_HOST_COMMANDS_H
 #define QOR_LOWLEVEL_DESFIRE_HOST_COMMANDS_H

@@ -39,7 +39,8 @@ Status select_application(Reader& reader, Tag& tag, uint32_t aid) {
 }
 
 Status format_card(Reader& reader, Tag& tag) {
-  QOR_CHECK(run_plain(reader, tag, ByteArray<1>{kFormatPicc}));
+  // Only the holder of the card's master key may format it.
+  QOR_CHECK(run_plain(reader, tag, ByteArray<1>{kFormatPicc}, kPlainAnswer, Needs::Session));
   enter_application(tag, 0);
   return {};
 }

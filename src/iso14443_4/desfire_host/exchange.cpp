@@ -16,11 +16,18 @@ Result<Reply> exchange_frames(Reader& reader, Bytes rest) {
   return exchange_frame(reader, rest);
 }
 
-// In an ISO or AES session a card signs every success, until a refusal ends the session on its
-// side.
-bool cmac_is_due(const Tag& tag, Settings settings) {
-  return tag.session_key && scheme_of(tag) == Scheme::New && tag.last_card_status == kOperationOk &&
-         (settings & QOR_DESFIRE_CMAC_ANSWER) != 0;
+// A refusal ends the session on the card's side. A request for a further frame does not.
+bool ends_card_session(uint8_t status) {
+  return status != kOperationOk && status != kAdditionalFrame;
+}
+
+// A card that has dropped the session cannot have carried out a command that needs one. A card that
+// holds it signs every success in an ISO or AES session, but for those that end the session.
+bool card_could_succeed(const Tag& tag, const Reply& reply, Settings settings) {
+  if (!tag.session_key) return true;
+  if (tag.last_card_status != kOperationOk) return reply.needs == Needs::Nothing;
+  const bool signs = scheme_of(tag) == Scheme::New && (settings & QOR_DESFIRE_CMAC_ANSWER) != 0;
+  return !signs || !reply.data.empty();
 }
 
 }  // namespace
@@ -37,18 +44,19 @@ Result<Reply> exchange_frame(Reader& reader, ByteView frame, uint8_t timeout) {
 }
 
 Result<Reply> send_command(Reader& reader, Tag& tag, ByteView command, size_t clear,
-                           Settings settings) {
+                           Settings settings, Needs needs) {
   QOR_TRY(message, protect(tag, command, clear, settings));
   QOR_TRY(reply, exchange_frames(reader, std::move(message)));
   // We keep our session key all the same: anyone can forge a refusal, and without the key the next
   // enciphered write would go out in the clear.
-  if (reply.status != kOperationOk) tag.last_card_status = reply.status;
+  if (ends_card_session(reply.status)) tag.last_card_status = reply.status;
+  reply.needs = mode_of(settings) == QOR_DESFIRE_PLAIN ? needs : Needs::Session;
   return std::move(reply);
 }
 
 Result<Bytes> accept_reply(Tag& tag, const Reply& reply, Settings settings) {
   if (reply.status != kOperationOk) return fail(refusal(reply.status));
-  if (reply.data.empty() && cmac_is_due(tag, settings)) {
+  if (!card_could_succeed(tag, reply, settings)) {
     tag.last_host_error = QOR_DESFIRE_CRYPTO_ERROR;
     return fail(kInvalid);
   }
@@ -57,8 +65,9 @@ Result<Bytes> accept_reply(Tag& tag, const Reply& reply, Settings settings) {
   return to_bytes(data);
 }
 
-Result<Bytes> run_plain(Reader& reader, Tag& tag, ByteView command, Settings answer_settings) {
-  QOR_TRY(reply, send_command(reader, tag, command, 0, kPlainCommand));
+Result<Bytes> run_plain(Reader& reader, Tag& tag, ByteView command, Settings answer_settings,
+                        Needs needs) {
+  QOR_TRY(reply, send_command(reader, tag, command, 0, kPlainCommand, needs));
   return accept_reply(tag, reply, answer_settings);
 }
 

@@ -20,9 +20,14 @@ inline constexpr Settings kPlainAnswer = kPlainCommand | QOR_DESFIRE_CMAC_ANSWER
 // For a command that ends the session: the card has no key left to sign its answer with.
 inline constexpr Settings kUnsignedAnswer = kPlainCommand;
 
+// Whether a card that has dropped the session could still carry a command out. One that goes out
+// MACed or enciphered needs the session whatever it is.
+enum class Needs { Nothing, Session };
+
 struct Reply {
   uint8_t status = 0;
   Bytes data;
+  Needs needs = Needs::Nothing;  // what the command that it answers needs
 };
 
 Result<Reply> decode_reply(const CardBlock& block);
@@ -32,13 +37,13 @@ Result<Reply> exchange_frame(Reader& reader, ByteView frame, uint8_t timeout = k
 
 // Protects the command, and sends it in as many frames as it takes.
 Result<Reply> send_command(Reader& reader, Tag& tag, ByteView command, size_t clear,
-                           Settings settings);
+                           Settings settings, Needs needs = Needs::Nothing);
 
-// The verified data of a reply that is not a refusal.
+// The verified data of a reply that is not a refusal, and that a card in its state could have sent.
 Result<Bytes> accept_reply(Tag& tag, const Reply& reply, Settings settings = kPlainAnswer);
 
 // Both steps, for a command that travels in the clear.
 Result<Bytes> run_plain(Reader& reader, Tag& tag, ByteView command,
-                        Settings answer_settings = kPlainAnswer);
+                        Settings answer_settings = kPlainAnswer, Needs needs = Needs::Nothing);
 
 }  // namespace qor::desfire_host

@@ -218,6 +218,62 @@ TEST_P(EachCipher, ASuccessStrippedOfItsCmacIsRefused) {
   }
 }
 
+// A success that comes as a status byte alone, after a stray answer or none. An additional frame
+// leaves the card's session standing, and a refusal ends it.
+TEST_P(EachCipher, ABareSuccessCountsOnlyWhereACardCouldHaveSentIt) {
+  enter_application();
+  const Data data = counting(16, 0xD0);
+  const auto write = [&](decltype(&mifare_desfire_write_data_ex) command, int mode) {
+    return [&, command, mode] { return command(tag, 1, 0, 16, data.data(), mode); };
+  };
+  struct Row {
+    const char* name;
+    bool keyed;         // only a card that holds the session could carry it out
+    bool signed_reply;  // and such a card signs its success in an ISO or AES session
+    std::function<int()> call;
+    int success;
+  };
+  const Row rows[] = {
+      {"plain write", false, true, write(mifare_desfire_write_data_ex, QOR_DESFIRE_PLAIN), 16},
+      {"MACed write", true, true, write(mifare_desfire_write_data_ex, QOR_DESFIRE_MACED), 16},
+      {"enciphered write", true, true, write(mifare_desfire_write_data_ex, QOR_DESFIRE_ENCIPHERED),
+       16},
+      {"MACed record", true, true, write(mifare_desfire_write_record_ex, QOR_DESFIRE_MACED), 16},
+      {"file creation", false, true,
+       [&] { return mifare_desfire_create_std_data_file(tag, 2, QOR_DESFIRE_PLAIN, 0, 8); }, 0},
+      {"change of another key", true, true,
+       [&] { return mifare_desfire_change_key(tag, 1, key(0x60).get(), key(0x40).get()); }, 0},
+      {"change of its own key", true, false,
+       [&] { return mifare_desfire_change_key(tag, 0, key(0x80).get(), nullptr); }, 0},
+      {"format", true, true, [&] { return mifare_desfire_format_picc(tag); }, 0},
+  };
+  const bool legacy = cipher.command == 0x0A;  // whose cards sign no success
+  for (const int stray : {-1, 0xAF, 0x9D}) {
+    for (const Row& row : rows) {
+      SCOPED_TRACE(testing::Message() << row.name << " after " << std::hex << stray);
+      card.tamper = nullptr;
+      card.applications[0x123456].keys = {on_card(0x20), on_card(0x40)};
+      ASSERT_EQ(mifare_desfire_select_application(tag, &kAid), 0);
+      ASSERT_EQ(authenticate(0x20), 0);
+      if (stray >= 0) {
+        card.tamper = [&](Data& answer) { answer = {low_byte(stray)}; };
+        uint8_t version = 0;
+        ASSERT_EQ(mifare_desfire_get_key_version(tag, 0, &version), stray);
+      }
+      card.tamper = [](Data& answer) { answer = {0x00}; };
+      tag->last_host_error = 0;
+
+      const bool session_stands = stray != 0x9D;
+      if (session_stands ? legacy || !row.signed_reply : !row.keyed) {
+        EXPECT_EQ(row.call(), row.success);
+      } else {
+        EXPECT_EQ(error_of(row.call), EINVAL);
+        EXPECT_EQ(tag->last_host_error, QOR_DESFIRE_CRYPTO_ERROR);
+      }
+    }
+  }
+}
+
 TEST_P(EachCipher, AfterARefusalFreeCommandsWorkAndSecretsStayEnciphered) {
   enter_application();
   const Data data = counting(8, 0xD0);
