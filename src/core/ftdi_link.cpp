@@ -18,8 +18,8 @@ bool names_a_family(std::string_view description, FamilyWord place) {
 
 Result<bool> peek_rts_inversion(size_t index) {
   QOR_TRY(bridge, ftdi::open_index(index));
-  auto inverted = ftdi::rts_inverted(bridge);
-  static_cast<void>(ftdi::close(bridge));
+  auto inverted = ftdi::rts_inverted(bridge.handle);
+  static_cast<void>(ftdi::close(bridge.handle));
   return inverted;
 }
 
@@ -51,11 +51,12 @@ Result<int> count_ftdi_devices() {
 Result<ftdi::Handle> open_first_bridge(uint32_t bits_per_second, Milliseconds read_timeout) {
   QOR_TRY(found, ftdi::list_devices());
   for (size_t index = 0; index < found.size(); ++index) {
-    const auto bridge = ftdi::open_index(index);
-    if (!bridge) continue;
-    const Status configured = ftdi::configure(*bridge, bits_per_second, read_timeout);
-    if (configured) return *bridge;
-    static_cast<void>(ftdi::close(*bridge));
+    const auto opened = ftdi::open_index(index);
+    if (!opened) continue;
+    const ftdi::Handle bridge = opened->handle;
+    const Status configured = ftdi::configure(bridge, bits_per_second, read_timeout);
+    if (configured) return bridge;
+    static_cast<void>(ftdi::close(bridge));
     return fail(configured.error());
   }
   return fail(ftdi::kDeviceNotFound);

@@ -61,7 +61,8 @@ Status check(int result, DriverStatus failure = kIoError) {
   return {};
 }
 
-// The bridges that are plugged in now, and the USB context that they belong to.
+// The bridges that are plugged in now, and the USB context that they belong to. Its indexes keep
+// to these very devices, whatever is plugged in or out after the scan.
 class Bus {
  public:
   Bus() = default;
@@ -89,18 +90,28 @@ class Bus {
     return {serial, description, result >= 0 || result == kNoSerialNumber};
   }
 
-  Result<Handle> open(size_t index) {
+  Result<size_t> find(std::string_view serial) {
+    for (size_t index = 0; index < size(); ++index) {
+      const DeviceInfo device = describe(index);
+      if (device.readable && device.serial == serial) return index;
+    }
+    return fail(kDeviceNotFound);
+  }
+
+  // Ends the scan: the context becomes the device's.
+  Result<Opened> open(size_t index) {
     if (index >= size()) return fail(kDeviceNotFound);
+    DeviceInfo device = describe(index);
     QOR_CHECK(check(ftdi_usb_open_dev(context_.get(), devices_[index]), kDeviceNotOpened));
     ftdi_list_free(&list_);
     context_->usb_write_timeout = kWriteTimeoutMs;
-    auto device = std::make_shared<Device>(Device{std::move(context_)});
+    auto opened = std::make_shared<Device>(Device{std::move(context_)});
 
     const std::lock_guard lock{open_devices().mutex};
     // NOLINTNEXTLINE(performance-no-int-to-ptr): never dereferenced
     const auto handle = reinterpret_cast<Handle>(++open_devices().last);
-    open_devices().by_handle.emplace(handle, std::move(device));
-    return handle;
+    open_devices().by_handle.emplace(handle, std::move(opened));
+    return Opened{handle, index, std::move(device)};
   }
 
  private:
@@ -119,9 +130,16 @@ Result<std::vector<DeviceInfo>> list_devices() {
   return devices;
 }
 
-Result<Handle> open_index(size_t index) {
+Result<Opened> open_index(size_t index) {
   Bus bus;
   QOR_CHECK(bus.scan());
+  return bus.open(index);
+}
+
+Result<Opened> open_serial(std::string_view serial) {
+  Bus bus;
+  QOR_CHECK(bus.scan());
+  QOR_TRY(index, bus.find(serial));
   return bus.open(index);
 }
 

@@ -32,7 +32,18 @@ struct DeviceInfo {
 };
 
 Result<std::vector<DeviceInfo>> list_devices();
-Result<Handle> open_index(size_t index);
+
+// A bridge that has been opened, with its place and its texts in the look at the bus that found it.
+struct Opened {
+  Handle handle;
+  size_t index;
+  DeviceInfo device;
+};
+
+// Each looks at the bus once and opens the device that it found there, so that a bridge that comes
+// or goes meanwhile cannot put its neighbour in the wanted one's place.
+Result<Opened> open_index(size_t index);
+Result<Opened> open_serial(std::string_view serial);
 bool is_open(Handle handle);
 Status close(Handle handle);
 
