@@ -3,6 +3,8 @@
 // Nothing starts before the first call, and a device that the kernel's driver holds is left to it.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,10 +30,13 @@ using Handle = void*;
 struct DeviceInfo {
   std::string serial;
   std::string description;
-  bool readable = false;  // false when the device would not tell its texts
+  bool readable = false;               // false when the device would not tell its texts
+  std::optional<bool> rts_inverted{};  // where asked for and the EEPROM could be read
 };
 
-Result<std::vector<DeviceInfo>> list_devices();
+// `read_rts` picks the devices whose EEPROM is read too, in the same look at the bus.
+Result<std::vector<DeviceInfo>> list_devices(
+    const std::function<bool(const DeviceInfo&)>& read_rts = nullptr);
 
 // A bridge that has been opened, with its place and its texts in the look at the bus that found it.
 struct Opened {

@@ -207,6 +207,35 @@ TEST_F(Ftdi, BridgesAreSortedByTheirDescription) {
   EXPECT_EQ(std::tuple(reader_count, port_count), std::tuple(1, 3));
 }
 
+// The wiring listed for a port is read from its own EEPROM, whatever comes or goes meanwhile.
+TEST_F(Ftdi, APortsListedWiringIsItsOwnWhileAnotherComesOrGoes) {
+  Script none[3];
+  for (const bool appears : {true, false}) {
+    for (int scan = 1; scan <= 4; ++scan) {
+      SCOPED_TRACE(::testing::Message() << (appears ? "in" : "out") << " before scan " << scan);
+      const Bridge plain{none[0], "A", "Cable"};
+      Bridge coming{none[1], "B", "Cable"}, inverted{none[2], "C", "Cable"};
+      inverted.rts_inverted = true;
+      coming.unplugged = appears;
+      const BetweenScans watch{[&](int n) {
+        if (n == scan) coming.unplugged = !appears;
+      }};
+      uint8_t reader_count = 0, port_count = 0;
+      QOR_FTDI_DEVICE *readers = nullptr, *ports = nullptr;
+      ASSERT_EQ(ftdi_multiReader_getQorDevices(&reader_count, &readers, &port_count, &ports), 0U);
+      std::string wiring;
+      for (const QOR_FTDI_DEVICE* port = ports; port; port = port->next) {
+        ASSERT_TRUE(port->rts_known) << port->serial;
+        if (port->rts_inverted) wiring += port->serial;
+      }
+      EXPECT_EQ(wiring, "C");
+      EXPECT_FALSE(plain.open || coming.open || inverted.open);
+      VXFree(readers);
+      VXFree(ports);
+    }
+  }
+}
+
 TEST_F(Ftdi, ABridgeByItself) {
   void* raw = nullptr;
   ASSERT_EQ(ftdi_open(9600, 100, &raw), 0U);
