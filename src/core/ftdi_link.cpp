@@ -16,26 +16,21 @@ bool names_a_family(std::string_view description, FamilyWord place) {
   });
 }
 
-Result<bool> peek_rts_inversion(size_t index) {
-  QOR_TRY(bridge, ftdi::open_index(index));
-  auto inverted = ftdi::rts_inverted(bridge);
-  static_cast<void>(ftdi::close(bridge));
-  return inverted;
-}
-
 }  // namespace
 
 Result<FtdiDevices> list_ftdi_devices(FamilyWord place) {
-  QOR_TRY(found, ftdi::list_devices());
+  // Read in the same scan, so that each value is that port's own.
+  QOR_TRY(found, ftdi::list_devices([&](const ftdi::DeviceInfo& device) {
+            return device.readable && !names_a_family(device.description, place);
+          }));
   FtdiDevices devices;
   for (size_t index = 0; index < std::min(found.size(), kMaxListed); ++index) {
-    const auto& [serial, description, readable] = found[index];
+    const auto& [serial, description, readable, inverted] = found[index];
     if (!readable) continue;
     if (names_a_family(description, place)) {
       const bool networked = contains(description, "Netro") || contains(description, "netro");
       devices.readers.push_back({serial, description, networked});
     } else {
-      const auto inverted = peek_rts_inversion(index);
       devices.other_ports.push_back(
           {serial, description, false, inverted.value_or(false), inverted.has_value()});
     }
@@ -51,11 +46,12 @@ Result<int> count_ftdi_devices() {
 Result<ftdi::Handle> open_first_bridge(uint32_t bits_per_second, Milliseconds read_timeout) {
   QOR_TRY(found, ftdi::list_devices());
   for (size_t index = 0; index < found.size(); ++index) {
-    const auto bridge = ftdi::open_index(index);
-    if (!bridge) continue;
-    const Status configured = ftdi::configure(*bridge, bits_per_second, read_timeout);
-    if (configured) return *bridge;
-    static_cast<void>(ftdi::close(*bridge));
+    const auto opened = ftdi::open_index(index);
+    if (!opened) continue;
+    const ftdi::Handle bridge = opened->handle;
+    const Status configured = ftdi::configure(bridge, bits_per_second, read_timeout);
+    if (configured) return bridge;
+    static_cast<void>(ftdi::close(bridge));
     return fail(configured.error());
   }
   return fail(ftdi::kDeviceNotFound);

@@ -156,9 +156,8 @@ Status open_by_index(int index, QOR_HANDLE*& handle) {
   if (is_open(*listed)) return {};
   Reader reader{*listed};
   if (listed->comm.use != USE_FTDI) return reopen(reader);
-  // Looked up afresh: indexes shift when bridges come and go.
-  QOR_TRY(bridge, find_ftdi_index(field_text(listed->port_name)));
-  QOR_CHECK(open_index_at_any_speed(reader, bridge));
+  // By its serial number, not by an index: indexes shift when bridges come and go.
+  QOR_CHECK(open_bridge_at_any_speed(reader, std::string{field_text(listed->port_name)}));
   return from_ftdi(reader.port().set_timeout(1000ms));
 }
 

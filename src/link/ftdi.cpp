@@ -61,7 +61,17 @@ Status check(int result, DriverStatus failure = kIoError) {
   return {};
 }
 
-// The bridges that are plugged in now, and the USB context that they belong to.
+// Not through ftdi_eeprom_decode(), which prints, and follows the text offsets of a blank EEPROM.
+Result<bool> read_rts_inversion(ftdi_context* context) {
+  if (context->type != TYPE_R && context->type != TYPE_230X) return false;
+  unsigned short word = 0;
+  QOR_CHECK(check(ftdi_read_eeprom_location(context, kInversionWord, &word), kEepromReadFailed));
+  if (word == kErasedWord) return fail(kEepromReadFailed);
+  return (word >> 8 & INVERT_RTS) != 0;
+}
+
+// The bridges that are plugged in now, and the USB context that they belong to. Its indexes keep
+// to these very devices, whatever is plugged in or out after the scan.
 class Bus {
  public:
   Bus() = default;
@@ -89,18 +99,36 @@ class Bus {
     return {serial, description, result >= 0 || result == kNoSerialNumber};
   }
 
-  Result<Handle> open(size_t index) {
+  Result<size_t> find(std::string_view serial) {
+    for (size_t index = 0; index < size(); ++index) {
+      const DeviceInfo device = describe(index);
+      if (device.readable && device.serial == serial) return index;
+    }
+    return fail(kDeviceNotFound);
+  }
+
+  // Leaves the device closed again, and the scan usable.
+  Result<bool> peek_rts_inversion(size_t index) {
+    QOR_CHECK(check(ftdi_usb_open_dev(context_.get(), devices_[index]), kDeviceNotOpened));
+    auto inverted = read_rts_inversion(context_.get());
+    static_cast<void>(ftdi_usb_close(context_.get()));
+    return inverted;
+  }
+
+  // Ends the scan: the context becomes the device's.
+  Result<Opened> open(size_t index) {
     if (index >= size()) return fail(kDeviceNotFound);
+    DeviceInfo device = describe(index);
     QOR_CHECK(check(ftdi_usb_open_dev(context_.get(), devices_[index]), kDeviceNotOpened));
     ftdi_list_free(&list_);
     context_->usb_write_timeout = kWriteTimeoutMs;
-    auto device = std::make_shared<Device>(Device{std::move(context_)});
+    auto opened = std::make_shared<Device>(Device{std::move(context_)});
 
     const std::lock_guard lock{open_devices().mutex};
     // NOLINTNEXTLINE(performance-no-int-to-ptr): never dereferenced
     const auto handle = reinterpret_cast<Handle>(++open_devices().last);
-    open_devices().by_handle.emplace(handle, std::move(device));
-    return handle;
+    open_devices().by_handle.emplace(handle, std::move(opened));
+    return Opened{handle, index, std::move(device)};
   }
 
  private:
@@ -111,17 +139,31 @@ class Bus {
 
 }  // namespace
 
-Result<std::vector<DeviceInfo>> list_devices() {
+Result<std::vector<DeviceInfo>> list_devices(
+    const std::function<bool(const DeviceInfo&)>& read_rts) {
   Bus bus;
   QOR_CHECK(bus.scan());
   std::vector<DeviceInfo> devices;
-  for (size_t index = 0; index < bus.size(); ++index) devices.push_back(bus.describe(index));
+  for (size_t index = 0; index < bus.size(); ++index) {
+    DeviceInfo& device = devices.emplace_back(bus.describe(index));
+    if (read_rts && read_rts(device)) {
+      const auto inverted = bus.peek_rts_inversion(index);
+      if (inverted) device.rts_inverted = *inverted;
+    }
+  }
   return devices;
 }
 
-Result<Handle> open_index(size_t index) {
+Result<Opened> open_index(size_t index) {
   Bus bus;
   QOR_CHECK(bus.scan());
+  return bus.open(index);
+}
+
+Result<Opened> open_serial(std::string_view serial) {
+  Bus bus;
+  QOR_CHECK(bus.scan());
+  QOR_TRY(index, bus.find(serial));
   return bus.open(index);
 }
 
@@ -199,15 +241,9 @@ Result<uint32_t> available(Handle handle) {
   return static_cast<uint32_t>(device->waiting.size());
 }
 
-// Not through ftdi_eeprom_decode(), which prints, and follows the text offsets of a blank EEPROM.
 Result<bool> rts_inverted(Handle handle) {
   QOR_TRY(device, find(handle));
-  ftdi_context* context = device->context.get();
-  if (context->type != TYPE_R && context->type != TYPE_230X) return false;
-  unsigned short word = 0;
-  QOR_CHECK(check(ftdi_read_eeprom_location(context, kInversionWord, &word), kEepromReadFailed));
-  if (word == kErasedWord) return fail(kEepromReadFailed);
-  return (word >> 8 & INVERT_RTS) != 0;
+  return read_rts_inversion(device->context.get());
 }
 
 Result<LineErrors> take_line_errors(Handle handle) {

@@ -3,6 +3,8 @@
 // Nothing starts before the first call, and a device that the kernel's driver holds is left to it.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,11 +30,25 @@ using Handle = void*;
 struct DeviceInfo {
   std::string serial;
   std::string description;
-  bool readable = false;  // false when the device would not tell its texts
+  bool readable = false;               // false when the device would not tell its texts
+  std::optional<bool> rts_inverted{};  // where asked for and the EEPROM could be read
 };
 
-Result<std::vector<DeviceInfo>> list_devices();
-Result<Handle> open_index(size_t index);
+// `read_rts` picks the devices whose EEPROM is read too, in the same look at the bus.
+Result<std::vector<DeviceInfo>> list_devices(
+    const std::function<bool(const DeviceInfo&)>& read_rts = nullptr);
+
+// A bridge that has been opened, with its place and its texts in the look at the bus that found it.
+struct Opened {
+  Handle handle;
+  size_t index;
+  DeviceInfo device;
+};
+
+// Each looks at the bus once and opens the device that it found there, so that a bridge that comes
+// or goes meanwhile cannot put its neighbour in the wanted one's place.
+Result<Opened> open_index(size_t index);
+Result<Opened> open_serial(std::string_view serial);
 bool is_open(Handle handle);
 Status close(Handle handle);
 

@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "core/handle.hpp"
-#include "core/open/ftdi.hpp"
 #include "link/ftdi.hpp"
 
 namespace qor::test {
@@ -11,7 +10,7 @@ namespace qor::test {
 // Apart from the rest of Bridge because <ftdi.h> has a USE_SERIAL of its own.
 void Bridge::attach(QOR_HANDLE& handle) {
   init_handle(handle);
-  handle.ftHandle = ftdi::open_index(find_ftdi_index(serial).value()).value();
+  handle.ftHandle = ftdi::open_serial(serial).value().handle;
   handle.opened = 1;
   handle.open_speed_class = 1;
   handle.baudrate = kSpeeds[0];

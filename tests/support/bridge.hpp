@@ -40,4 +40,14 @@ class Bridge {
   Data to_host;  // guarded by the device's lock
 };
 
+// While it lives, `before` runs each time the host begins to list the bus, with the number of that
+// listing from 1, so that a test can plug bridges in and out between two of them.
+class BetweenScans {
+ public:
+  explicit BetweenScans(std::function<void(int scan)> before);
+  BetweenScans(const BetweenScans&) = delete;
+  BetweenScans& operator=(const BetweenScans&) = delete;
+  ~BetweenScans();
+};
+
 }  // namespace qor::test

@@ -1,6 +1,7 @@
 // The calls of libftdi1 that the library makes, answered from the Bridges that exist.
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <utility>
 
 #include <ftdi.h>
@@ -8,11 +9,14 @@
 #include "base/clock.hpp"
 #include "support/bridge.hpp"
 
+using qor::test::BetweenScans;
 using qor::test::Bridge;
 
 namespace {
 
 std::vector<Bridge*> bus;
+std::function<void(int)> before_scan;
+int scans = 0;
 
 // A context outlives the bridge that it opened when a test leaves a reader open.
 Bridge* bridge_of(const ftdi_context* context) {
@@ -51,6 +55,13 @@ Bridge::~Bridge() {
   std::erase(bus, this);
 }
 
+BetweenScans::BetweenScans(std::function<void(int)> before) {
+  before_scan = std::move(before);
+  scans = 0;
+}
+
+BetweenScans::~BetweenScans() { before_scan = nullptr; }
+
 ftdi_context* ftdi_new() {
   auto* context = new ftdi_context{};
   context->module_detach_mode = AUTO_DETACH_SIO_MODULE;
@@ -63,6 +74,7 @@ void ftdi_free(ftdi_context* context) {
 }
 
 int ftdi_usb_find_all(ftdi_context*, ftdi_device_list** list, int, int) {
+  if (before_scan) before_scan(++scans);
   int count = 0;
   *list = nullptr;
   for (Bridge* bridge : bus) {
@@ -81,6 +93,7 @@ void ftdi_list_free(ftdi_device_list** list) {
 int ftdi_usb_get_strings(ftdi_context*, libusb_device* device, char*, int, char* description,
                          int description_size, char* serial, int serial_size) {
   const auto* bridge = reinterpret_cast<Bridge*>(device);
+  if (bridge->unplugged) return -4;  // gone since the listing
   std::snprintf(description, description_size, "%s", bridge->description.c_str());
   std::snprintf(serial, serial_size, "%s", bridge->serial.c_str());
   return 0;
@@ -89,6 +102,7 @@ int ftdi_usb_get_strings(ftdi_context*, libusb_device* device, char*, int, char*
 int ftdi_usb_open_dev(ftdi_context* context, libusb_device* device) {
   auto* bridge = reinterpret_cast<Bridge*>(device);
   if (context->module_detach_mode != DONT_DETACH_SIO_MODULE) bridge->kernel_driver_bound = false;
+  if (bridge->unplugged) return -4;
   if (bridge->open || bridge->kernel_driver_bound) return -5;
   bridge->open = true;
   context->type = TYPE_R;

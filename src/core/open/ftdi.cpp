@@ -16,8 +16,9 @@ namespace qor {
 namespace {
 
 // The bridge's EEPROM knows the wiring, so it overrules the open argument.
-Status open_wired_link(Reader& reader, int index, uint32_t speed_index, Milliseconds timeout) {
-  QOR_CHECK(open_ftdi_link(reader, index, speed_index, timeout));
+Status open_wired_link(Reader& reader, const BridgeChoice& bridge, uint32_t speed_index,
+                       Milliseconds timeout) {
+  QOR_CHECK(open_ftdi_link(reader, bridge, speed_index, timeout));
   QOR_HANDLE& handle = reader.handle();
   const bool inverted = ftdi::rts_inverted(handle.ftHandle).value_or(false);
   handle.comm.RTS_inverted = inverted;
@@ -26,9 +27,8 @@ Status open_wired_link(Reader& reader, int index, uint32_t speed_index, Millisec
 }
 
 Status open_named_bridge(Reader& reader, std::string_view serial, uint32_t speed_class) {
-  QOR_TRY(index, find_ftdi_index(serial));
   reader.handle().open_speed_class = low_byte(speed_class);
-  QOR_CHECK(open_wired_link(reader, index, speed_class - 1,
+  QOR_CHECK(open_wired_link(reader, std::string{serial}, speed_class - 1,
                             reader.handle().netro_reader ? 1000ms : 250ms));
   return bring_up(reader);
 }
@@ -37,13 +37,22 @@ Status search_bridges(Reader& reader, std::string_view reader_serial, uint32_t s
   std::vector<int> indexes(count_ftdi_devices().value_or(0));
   std::iota(indexes.begin(), indexes.end(), 0);
   return open_first_confirmed(reader, indexes, reader_serial, [&](int index) {
-    return open_index_in_class(reader, index, speed_class);
+    return open_bridge_in_class(reader, index, speed_class);
   });
 }
 
-Status try_speed(Reader& reader, int index, uint32_t speed_class, uint32_t speed_index, int tries) {
+Status try_speed(Reader& reader, const BridgeChoice& bridge, uint32_t speed_class,
+                 uint32_t speed_index, int tries) {
   reader.handle().open_speed_class = low_byte(speed_class);
-  return attempt(tries, [&] { return open_index_at_speed(reader, index, speed_index); });
+  return attempt(tries, [&] { return open_bridge_at_speed(reader, bridge, speed_index); });
+}
+
+// Each try looks at the bus afresh.
+Result<ftdi::Opened> open_bridge(const BridgeChoice& bridge) {
+  if (const auto* serial = std::get_if<std::string>(&bridge)) return ftdi::open_serial(*serial);
+  const int index = std::get<int>(bridge);
+  if (index < 0) return fail(ftdi::kDeviceNotFound);
+  return ftdi::open_index(static_cast<size_t>(index));
 }
 
 bool boots_at(Reader& reader, int index, uint32_t speed_index, BootStage stage) {
@@ -68,22 +77,21 @@ Status identify_model(Reader& reader) {
 
 }  // namespace
 
-Status open_ftdi_link(Reader& reader, int index, uint32_t speed_index, Milliseconds read_timeout) {
+Status open_ftdi_link(Reader& reader, const BridgeChoice& bridge, uint32_t speed_index,
+                      Milliseconds read_timeout) {
   QOR_HANDLE& handle = reader.handle();
   close_link(reader);
   if (speed_index >= std::size(kSpeeds)) return fail(QOR_PARAMETERS_ERROR);
   handle.comm.use = USE_FTDI;
   choose_speed(handle, speed_index);
 
-  const auto devices = ftdi::list_devices();
-  if (!devices || index < 0 || index >= std::ssize(*devices)) return fail(QOR_READER_OPENING_ERROR);
-  const auto bridge = ftdi::open_index(index);
-  if (!bridge) return fail(QOR_READER_OPENING_ERROR);
-  handle.ftHandle = *bridge;
-  handle.ftdi_index = index;
+  const auto opened = open_bridge(bridge);
+  if (!opened) return fail(QOR_READER_OPENING_ERROR);
+  handle.ftHandle = opened->handle;
+  handle.ftdi_index = static_cast<int32_t>(opened->index);
   handle.opened = 1;
-  copy_text((*devices)[index].serial, handle.port_name);
-  if (ftdi::configure(*bridge, handle.baudrate, read_timeout)) return {};
+  copy_text(opened->device.serial, handle.port_name);
+  if (ftdi::configure(handle.ftHandle, handle.baudrate, read_timeout)) return {};
   log::dp(log::kFtdi, "Error while configure FTDI port!");
   return keep_if(reader, fail(QOR_CAN_NOT_OPEN_READER));
 }
@@ -106,8 +114,8 @@ Status open_ftdi_reader(Reader& reader, std::string_view name, uint32_t speed_cl
   return keep_if(reader, from_ftdi(reader.port().set_timeout(1000ms)));
 }
 
-Status open_index_at_speed(Reader reader, int index, uint32_t speed_index) {
-  QOR_CHECK(open_wired_link(reader, index, speed_index, 250ms));
+Status open_bridge_at_speed(Reader reader, const BridgeChoice& bridge, uint32_t speed_index) {
+  QOR_CHECK(open_wired_link(reader, bridge, speed_index, 250ms));
   static_cast<void>(reader.port().purge());
   if (reader.handle().reset_on_open != UNIT_OPEN_RESET_DISABLE &&
       !reset_through_controller(reader)) {
@@ -116,18 +124,18 @@ Status open_index_at_speed(Reader reader, int index, uint32_t speed_index) {
   return keep_if(reader, confirm_firmware(reader));
 }
 
-Status open_index_in_class(Reader reader, int index, uint32_t speed_class) {
+Status open_bridge_in_class(Reader reader, const BridgeChoice& bridge, uint32_t speed_class) {
   reader.handle().reader_type = speed_class;
-  if (speed_class == QOR_SPEED_AUTO) return open_index_at_any_speed(reader, index);
+  if (speed_class == QOR_SPEED_AUTO) return open_bridge_at_any_speed(reader, bridge);
   if (!is_serial_speed_class(speed_class)) return fail(QOR_PARAMETERS_ERROR);
-  return try_speed(reader, index, speed_class, custom_speed_or(reader.handle(), speed_class - 1),
+  return try_speed(reader, bridge, speed_class, custom_speed_or(reader.handle(), speed_class - 1),
                    speed_class == QOR_SPEED_115K ? 2 : 1);
 }
 
-Status open_index_at_any_speed(Reader reader, int index) {
-  if (!try_speed(reader, index, QOR_SPEED_1M, 0, 2) &&
-      !try_speed(reader, index, QOR_SPEED_115K, 1, 2)) {
-    QOR_CHECK(try_speed(reader, index, QOR_SPEED_250K, 2, 1));
+Status open_bridge_at_any_speed(Reader reader, const BridgeChoice& bridge) {
+  if (!try_speed(reader, bridge, QOR_SPEED_1M, 0, 2) &&
+      !try_speed(reader, bridge, QOR_SPEED_115K, 1, 2)) {
+    QOR_CHECK(try_speed(reader, bridge, QOR_SPEED_250K, 2, 1));
   }
   return keep_if(reader, probe_firmware(reader));
 }

@@ -1,12 +1,20 @@
 #pragma once
 
+#include <string>
+#include <variant>
+
 #include "core/reader.hpp"
 
 namespace qor {
 
-// The link alone. QOR_READER_OPENING_ERROR when the bridge cannot be opened, and
-// QOR_CAN_NOT_OPEN_READER when it cannot be configured.
-Status open_ftdi_link(Reader& reader, int index, uint32_t speed_index, Milliseconds read_timeout);
+// A bridge by its place on the bus when it is opened, or by its serial number.
+using BridgeChoice = std::variant<int, std::string>;
+
+// The link alone; the handle's port_name is the serial number of the bridge that was opened.
+// QOR_READER_OPENING_ERROR when the bridge cannot be opened, and QOR_CAN_NOT_OPEN_READER when it
+// cannot be configured.
+Status open_ftdi_link(Reader& reader, const BridgeChoice& bridge, uint32_t speed_index,
+                      Milliseconds read_timeout);
 
 // The index that the bridge with this serial number has now.
 Result<int> find_ftdi_index(std::string_view serial);
@@ -15,9 +23,9 @@ Result<int> find_ftdi_index(std::string_view serial);
 Status open_ftdi_reader(Reader& reader, std::string_view name, uint32_t speed_class);
 
 // The reader on one bridge: at one speed, at the speed of a class, or at whichever works.
-Status open_index_at_speed(Reader reader, int index, uint32_t speed_index);
-Status open_index_in_class(Reader reader, int index, uint32_t speed_class);
-Status open_index_at_any_speed(Reader reader, int index);
+Status open_bridge_at_speed(Reader reader, const BridgeChoice& bridge, uint32_t speed_index);
+Status open_bridge_in_class(Reader reader, const BridgeChoice& bridge, uint32_t speed_class);
+Status open_bridge_at_any_speed(Reader reader, const BridgeChoice& bridge);
 
 // For firmware tools: resets each bridge at each speed until a boot sequence comes. 0, 1 when none
 // came, or -4 when the reader then would not tell its type.

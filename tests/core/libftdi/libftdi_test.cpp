@@ -1,6 +1,7 @@
 // What the other tests take on trust from the stand-in: that we use the real libftdi1 rightly.
 #include <gtest/gtest.h>
 
+#include <qor/lowlevel/ftdi.h>
 #include <qor/lowlevel/port.h>
 #include <qor/qor.h>
 
@@ -64,6 +65,21 @@ TEST_F(Libftdi, ABlankEepromInvertsNothingAndPrintsNothing) {
     EXPECT_EQ(open(QOR_SPEED_1M), QOR_OK) << release;
   }
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
+// The listing opens another port to read its EEPROM, and closes it again before going on.
+TEST_F(Libftdi, AnotherPortsWiringIsReadAndThePortLeftFree) {
+  chip.product = "FT232R USB UART";
+  chip.eeprom[kInversions] = kRtsInverted;
+  uint8_t reader_count = 0, port_count = 0;
+  QOR_FTDI_DEVICE *readers = nullptr, *ports = nullptr;
+  ASSERT_EQ(ftdi_multiReader_getQorDevices(&reader_count, &readers, &port_count, &ports), 0U);
+  ASSERT_EQ(std::tuple(reader_count, port_count), std::tuple(0, 1));
+  EXPECT_TRUE(ports->rts_known && ports->rts_inverted);
+  EXPECT_EQ(chip.open_handles, 0);
+  VXFree(ports);
+  EXPECT_EQ(ReaderOpenExHnd(handle, QOR_SPEED_115K, "FT000001", QOR_PORT_FTDI, kNoReset), QOR_OK);
+  EXPECT_STREQ(handle->port_name, "FT000001");
 }
 
 TEST_F(Libftdi, TheKernelsDriverIsNotDetached) {

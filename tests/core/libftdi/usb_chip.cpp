@@ -92,7 +92,7 @@ int libusb_get_configuration(libusb_device_handle*, int* value) {
 int libusb_get_string_descriptor_ascii(libusb_device_handle*, uint8_t index, uint8_t* text,
                                        int size) {
   return std::snprintf(reinterpret_cast<char*>(text), size, "%s",
-                       index == kSerialText ? "FT000001" : "Qor reader");
+                       index == kSerialText ? "FT000001" : chip->product.c_str());
 }
 
 int libusb_open(libusb_device*, libusb_device_handle** handle) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 
 #include "support/device.hpp"
 
@@ -23,6 +24,7 @@ struct UsbChip {
 
   Device& device;
   std::uint16_t release = 0x0600;  // bcdDevice, which tells the kind of chip
+  std::string product = "Qor reader";
   Data eeprom = Data(256, 0);
   bool kernel_driver_bound = false;
 

@@ -1,8 +1,12 @@
+#include <list>
+#include <optional>
+
 #include <qor/lowlevel/ftdi.h>
 #include <qor/lowlevel/open_steps.h>
 #include <qor/lowlevel/reset.h>
 #include <qor/qor.h>
 
+#include "support/bridge.hpp"
 #include "support/fixtures.hpp"
 
 namespace qor::test {
@@ -62,6 +66,72 @@ TEST_F(Ftdi, FindsAReaderByItsOwnSerialNumberAtItsSpeed) {
   EXPECT_EQ(open(2, "FTQR0002"), QOR_TIMEOUT_ERR);
   EXPECT_EQ(open(0, "QS000003"), QOR_READER_OPENING_ERROR);
   EXPECT_FALSE(other.open || bridge.open);
+}
+
+// Bridges FTS000 to FTS003 behind FT000001, each with a reader of its own type. The second one
+// comes or goes just before a given look at the bus.
+class ChangingBus {
+ public:
+  explicit ChangingBus(bool appears) : appears_{appears} {
+    for (uint32_t i = 0; i < std::size(readers); ++i) {
+      readers[i].reader_type = 0xD1150021 + (i << 24);
+      bridges_.emplace_back(readers[i], "FTS00" + std::to_string(i));
+    }
+    coming().unplugged = appears;
+  }
+
+  // Counts the looks from now, from 1.
+  void change_before(int scan) {
+    watch_.emplace([this, scan](int n) {
+      if (n == scan) coming().unplugged = !appears_;
+    });
+  }
+
+  // The serial numbers of the bridges that are open.
+  std::string open_ones() const {
+    std::string open;
+    for (const Bridge& bridge : bridges_) open += bridge.open ? bridge.serial : "";
+    return open;
+  }
+
+  Firmware readers[4];
+
+ private:
+  Bridge& coming() { return *std::next(bridges_.begin()); }
+
+  bool appears_;
+  std::list<Bridge> bridges_;
+  std::optional<BetweenScans> watch_;
+};
+
+// An open by serial number, and the reader list's open by index, reach the bridge that was asked
+// for and name the one that they reached, whatever comes or goes meanwhile.
+TEST_F(Ftdi, ABridgeIsReachedByItsSerialNumberWhileAnotherComesOrGoes) {
+  for (const bool by_list : {false, true}) {
+    for (const bool appears : {true, false}) {
+      for (int scan = 1; scan <= 4; ++scan) {
+        SCOPED_TRACE(::testing::Message() << (by_list ? "list, " : "") << (appears ? "in" : "out")
+                                          << " before scan " << scan);
+        ChangingBus bus{appears};
+        QOR_HANDLE* opened = handle;
+        if (by_list) {
+          ASSERT_EQ(ReaderList_Add(&opened, 1, "FTS003", QOR_PORT_FTDI, nullptr), QOR_OK);
+          ASSERT_EQ(ReaderCloseM(opened), QOR_OK);
+          bus.change_before(scan);
+          ASSERT_EQ(ReaderList_OpenByIndex(0, &opened), QOR_OK);
+        } else {
+          bus.change_before(scan);
+          ASSERT_EQ(open(1, "FTS003"), QOR_OK);
+        }
+        uint32_t type = 0;
+        EXPECT_EQ(GetReaderTypeM(opened, &type), QOR_OK);
+        EXPECT_EQ(type, bus.readers[3].reader_type);
+        EXPECT_STREQ(opened->port_name, "FTS003");
+        EXPECT_EQ(bus.open_ones(), "FTS003");
+        EXPECT_EQ(by_list ? ReaderList_Destroy(&opened) : ReaderCloseM(opened), QOR_OK);
+      }
+    }
+  }
 }
 
 TEST_F(Ftdi, LeavesABridgeToTheKernelsDriver) {
@@ -135,6 +205,35 @@ TEST_F(Ftdi, BridgesAreSortedByTheirDescription) {
 
   ftdi_getQorDevices(&reader_count, nullptr, &port_count);
   EXPECT_EQ(std::tuple(reader_count, port_count), std::tuple(1, 3));
+}
+
+// The wiring listed for a port is read from its own EEPROM, whatever comes or goes meanwhile.
+TEST_F(Ftdi, APortsListedWiringIsItsOwnWhileAnotherComesOrGoes) {
+  Script none[3];
+  for (const bool appears : {true, false}) {
+    for (int scan = 1; scan <= 4; ++scan) {
+      SCOPED_TRACE(::testing::Message() << (appears ? "in" : "out") << " before scan " << scan);
+      const Bridge plain{none[0], "A", "Cable"};
+      Bridge coming{none[1], "B", "Cable"}, inverted{none[2], "C", "Cable"};
+      inverted.rts_inverted = true;
+      coming.unplugged = appears;
+      const BetweenScans watch{[&](int n) {
+        if (n == scan) coming.unplugged = !appears;
+      }};
+      uint8_t reader_count = 0, port_count = 0;
+      QOR_FTDI_DEVICE *readers = nullptr, *ports = nullptr;
+      ASSERT_EQ(ftdi_multiReader_getQorDevices(&reader_count, &readers, &port_count, &ports), 0U);
+      std::string wiring;
+      for (const QOR_FTDI_DEVICE* port = ports; port; port = port->next) {
+        ASSERT_TRUE(port->rts_known) << port->serial;
+        if (port->rts_inverted) wiring += port->serial;
+      }
+      EXPECT_EQ(wiring, "C");
+      EXPECT_FALSE(plain.open || coming.open || inverted.open);
+      VXFree(readers);
+      VXFree(ports);
+    }
+  }
 }
 
 TEST_F(Ftdi, ABridgeByItself) {

@@ -7,6 +7,7 @@
 #include <qor/lowlevel/reset.h>
 #include <qor/lowlevel/tty.h>
 
+#include "base/clock.hpp"
 #include "base/settings.hpp"
 #include "sandbox.hpp"
 #include "support/bridge.hpp"
@@ -107,6 +108,50 @@ TEST_F(LocalSearch, ASilentNetworkedBridgeLeavesTheNextTtyItsResetLine) {
     EXPECT_FALSE(was_asked(reader, 0xF9));
   }
   EXPECT_EQ(ReaderCloseM(shared), QOR_OK);
+}
+
+// Bridges FTS000 to FTS003: the first two are silent and the second comes or goes during a search.
+// The search and the list find the readers on the other two, and each handle names its own bridge.
+TEST_F(LocalSearch, EachBridgeFoundIsNamedRightWhileAnotherComesOrGoes) {
+  const struct QuietWaits {
+    QuietWaits() { skip_pauses(true); }
+    ~QuietWaits() { skip_pauses(false); }
+  } quiet_waits;
+  Script silent[2];
+  Bridge quiet{silent[0], "FTS000"}, coming{silent[1], "FTS001"};
+  const Bridge second{new_reader("QR000002"), "FTS002"}, third{new_reader("QR000003"), "FTS003"};
+  const auto named = [](QOR_HANDLE* handle) { return handle->port_name + serial_of(handle); };
+  for (const bool appears : {true, false}) {
+    for (int scan = 1; scan <= 12; ++scan) {
+      SCOPED_TRACE(::testing::Message() << (appears ? "in" : "out") << " before scan " << scan);
+      const auto change_before = [&](int at) {
+        coming.unplugged = appears;
+        return [&, at](int n) {
+          if (n == at) coming.unplugged = !appears;
+        };
+      };
+      {
+        const BetweenScans watch{change_before(scan)};
+        ASSERT_EQ(ReaderOpen(), QOR_OK);
+      }
+      EXPECT_EQ(named(&_hnd_qor), "FTS002QR000002");
+      EXPECT_TRUE(second.open && !third.open);
+      ReaderClose();
+
+      int32_t count = 0;
+      {
+        const BetweenScans watch{change_before(scan)};
+        ASSERT_EQ(ReaderList_UpdateAndGetCount(&count), QOR_OK);
+      }
+      ASSERT_EQ(count, 2);
+      QOR_HANDLE* listed[2] = {};
+      for (int32_t index = 0; index < count; ++index) {
+        ASSERT_EQ(ReaderList_OpenByIndex(index, &listed[index]), QOR_OK);
+      }
+      EXPECT_EQ(named(listed[0]) + named(listed[1]), "FTS002QR000002FTS003QR000003");
+      do_f_to_all_devices(list_remove);
+    }
+  }
 }
 
 TEST_F(LocalSearch, AReadersSerialNumberServesAsItsPortName) {
