@@ -59,6 +59,9 @@ class Site {
     const Data page = peer.say(text(kPage));
     return page + peer.close();
   };
+  // Bytes sent as they are after the response: in its segment, or on their own 0.3 s later.
+  std::function<Data()> tail = [] { return Data{}; };
+  bool tail_later = false;
   bool hangs_up = true;
   bool renegotiates_first = false;
 
@@ -68,6 +71,7 @@ class Site {
     if (!line) return;  // the client gave up before this thread ran
     accepted_ = true;
     bool answered = false;
+    Data rest;
     for (Data chunk(4096); const auto got = net::receive(line.get(), chunk, Deadline{60s});) {
       const Data input = slice(chunk, 0, got->size);
       wire_ = wire_ + input;
@@ -78,6 +82,7 @@ class Site {
         output = output + peer.ask_to_renegotiate();
       } else if (due) {
         output = output + respond();
+        rest = tail();
         answered = true;
       }
       Data flight;
@@ -85,7 +90,13 @@ class Site {
         tamper(one);
         flight = flight + one;
       }
+      if (!tail_later) flight = flight + std::exchange(rest, {});
       send(line.get(), flight.data(), flight.size(), MSG_NOSIGNAL);
+      if (!rest.empty()) {
+        std::this_thread::sleep_for(300ms);
+        send(line.get(), rest.data(), rest.size(), MSG_NOSIGNAL);
+        rest.clear();
+      }
       if (answered && hangs_up) shutdown(line.get(), SHUT_WR);
     }
   }
@@ -148,6 +159,25 @@ TEST_F(Request, ALongResponseIsCut) {
   const Response response = get(site.open());
   EXPECT_EQ(response.status, QOR_OK);
   EXPECT_EQ(text(response.text.value_or("")), slice(body, 0, 8191));
+}
+
+TEST_F(Request, TheResponseEndsAtTheCloseNotifyWhateverFollows) {
+  for (const auto& [name, type, tail] : kTails) {
+    for (const bool later : {false, true}) {
+      SCOPED_TRACE(std::string{name} + (later ? ", later" : ", in the same segment"));
+      Site site;
+      site.respond = [&] {
+        const Data page = site.peer.say(text(kPage));
+        return page + site.peer.close_and_go_on();
+      };
+      site.tail = [&, &tail = tail] { return tail(site.peer); };
+      site.tail_later = later;
+      const Response response = get(site.open());
+      site.finish();
+      EXPECT_EQ(response.status, QOR_OK);
+      EXPECT_EQ(response.text, kPage);
+    }
+  }
 }
 
 TEST_F(Request, AHangUpBetweenRecordsEndsTheResponse) {

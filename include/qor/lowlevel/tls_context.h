@@ -64,7 +64,8 @@ QOR_API int tls_unmake_ktls(const tls_context *context, int socket);
 
 /**
  * Takes bytes from the server, and gives the size of the records that they completed. Any failure
- * breaks the context, and may leave an alert to send. A NULL `check` ACCEPTS EVERY SERVER.
+ * breaks the context, and may leave an alert to send. What follows the server's close_notify, in
+ * the same call or a later one, is dropped unread. A NULL `check` ACCEPTS EVERY SERVER.
  *
  * - `bytes`: `count` bytes, read; may be null.
  */
@@ -72,7 +73,8 @@ QOR_API int tls_consume_stream(tls_context *context, const uint8_t *bytes, int c
     QOR_TLS_CHAIN_CHECK check);
 
 /**
- * Takes the one record that `bytes` starts with, and gives its size; 0 when it is not all there.
+ * Takes the one record that `bytes` starts with, and gives its size; 0 when it is not all there,
+ * and after the server's close_notify.
  *
  * - `bytes`: `count` bytes, read.
  */
