@@ -213,7 +213,9 @@ TEST(Records, AResetContextConnectsAgain) {
   Connection link{"AESGCM"};
   EXPECT_EQ(tls_make_ktls(link.tls, 3), -1);
   link.tls.feed(link.peer.close());
+  EXPECT_EQ(qor_tls_closed_by_server(link.tls), 1);
   _private_tls_reset_context(link.tls);
+  EXPECT_EQ(qor_tls_closed_by_server(link.tls), 0);
   tls_make_exportable(link.tls, 1);
   TlsPeer another;
   ASSERT_TRUE(link.tls.shake_hands(another));

@@ -46,6 +46,11 @@ QOR_API int tls_client_verified(const tls_context *context);
 /** The number of the last alert from the server; 0 also when there was none. */
 QOR_API int tls_remote_error(const tls_context *context);
 
+/**
+ * 1 once the server's close_notify has come, and -1 without a context. Nothing after it is parsed.
+ */
+QOR_API int qor_tls_closed_by_server(const tls_context *context);
+
 /** The bytes received that do not make a whole record yet. */
 QOR_API int tls_pending(const tls_context *context);
 
