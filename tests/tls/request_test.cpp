@@ -63,6 +63,7 @@ class Site {
   std::function<Data()> tail = [] { return Data{}; };
   bool tail_later = false;
   bool hangs_up = true;
+  bool resets = false;  // in place of a hang-up
   bool renegotiates_first = false;
 
  private:
@@ -96,6 +97,11 @@ class Site {
         std::this_thread::sleep_for(300ms);
         send(line.get(), rest.data(), rest.size(), MSG_NOSIGNAL);
         rest.clear();
+      }
+      if (answered && resets) {
+        const linger at_once{.l_onoff = 1, .l_linger = 0};
+        setsockopt(line.get(), SOL_SOCKET, SO_LINGER, &at_once, sizeof at_once);
+        return;
       }
       if (answered && hangs_up) shutdown(line.get(), SHUT_WR);
     }
@@ -180,12 +186,23 @@ TEST_F(Request, TheResponseEndsAtTheCloseNotifyWhateverFollows) {
   }
 }
 
-TEST_F(Request, AHangUpBetweenRecordsEndsTheResponse) {
-  Site site;
-  site.respond = [&] { return site.peer.say(text(kPage)); };
-  const Response response = get(site.open());
-  EXPECT_EQ(response.status, QOR_OK);
-  EXPECT_EQ(response.text, kPage);
+TEST_F(Request, AConnectionCutBetweenRecordsEndsTheResponse) {
+  const std::string cut = "HTTP/1.1 200 OK\r\nContent-Length: 200\r\n\r\n" + std::string(60, 'x');
+  for (const bool resets : {false, true}) {
+    for (const bool inside_a_record : {false, true}) {
+      SCOPED_TRACE(std::string{resets ? "reset" : "closed"} + (inside_a_record ? " inside" : ""));
+      Site site;
+      site.resets = resets;
+      site.respond = [&] { return site.peer.say(text(cut)); };
+      if (inside_a_record) {
+        site.tail = [&] { return slice(site.peer.say(Data(140, 'x')), 0, 40); };
+      }
+      const Response response = get(site.open());
+      site.finish();
+      EXPECT_EQ(response.status, inside_a_record ? kLost : QOR_STATUS{QOR_OK});
+      EXPECT_EQ(response.text, inside_a_record ? std::nullopt : std::optional{cut});
+    }
+  }
 }
 
 TEST_F(Request, BadArgumentsAreRefusedBeforeConnecting) {
