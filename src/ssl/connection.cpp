@@ -12,6 +12,8 @@ namespace {
 
 // One read, and what it calls for. Gives the result with which the caller stops, if there is one.
 std::optional<int> pump(tls_context* ssl, const Io& io, std::optional<int> when_closed = {}) {
+  // Whatever comes after the server's close_notify would be dropped, so none of it is waited for.
+  if (qor_tls_closed_by_server(ssl) == 1) return when_closed.value_or(0);
   uint8_t buffer[kBufferSize];
   const int received = receive(io, buffer, kBufferSize);
   if (received <= 0) return when_closed.value_or(received);

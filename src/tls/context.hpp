@@ -88,7 +88,8 @@ struct tls_context {
 
   qor::tls::State state = qor::tls::State::Start;
   qor::tls::Negotiation negotiation;
-  bool broken = false;  // for good: nothing more is parsed or written
+  bool broken = false;            // for good: nothing more is parsed or written
+  bool closed_by_server = false;  // by its close_notify, after which nothing is parsed
   std::optional<qor::tls::Alert> last_alert;
 
   qor::tls::Direction local;

@@ -12,6 +12,7 @@ const uint8_t* expose(ByteView bytes, uint32_t& length) {
 
 void reset(Context& context) {
   context.state = State::Start;
+  context.closed_by_server = false;
   context.server_name.clear();
   context.identity = {};
   context.negotiation = {};

@@ -99,7 +99,7 @@ class Exchange {
         consume_stream(context_, ByteView{chunk_}.first(received->size), default_verify);
     flush();  // if that fails, the next read tells, after whatever the server has already sent
     if (!parsed) return Event::Failed;
-    return context_.last_alert == Alert::CloseNotify ? Event::Closed : Event::More;
+    return context_.closed_by_server ? Event::Closed : Event::More;
   }
 
   // Only a growing response buys time, so that no server can keep us reading for ever.

@@ -9,6 +9,7 @@
 
 #include "link/net.hpp"
 #include "support/tls_programs.hpp"
+#include "tls/context.hpp"
 
 namespace qor::test {
 namespace {
@@ -29,6 +30,18 @@ class Wrapper : public ::testing::Test {
     line = Descriptor{ends[0]};
     SSL_set_fd(ssl, line.get());
     return Descriptor{ends[1]};
+  }
+
+  // Ends the handshake as if it had run, and gives the server's side of its keys.
+  tls::Direction establish() {
+    const tls::TrafficKeys keys{.key = Bytes(16, 7), .iv = Bytes(4, 9)};
+    tls::Direction server;
+    for (tls::Direction* side : {&ssl->remote, &server}) {
+      side->prepare(*tls::make_protection(tls::Bulk::Gcm, keys));
+      EXPECT_TRUE(side->change_cipher());
+    }
+    ssl->state = tls::State::Established;
+    return server;
   }
 
   uint32_t queued() {
@@ -114,6 +127,41 @@ TEST_F(Wrapper, AFullSocketKeepsTheRestOfTheQueue) {
     _tls_ssl_private_send_pending(line.get(), ssl);
   }
   EXPECT_TRUE(arrived == expected);
+}
+
+TEST_F(Wrapper, ReadsEndAtTheServersCloseNotifyWhateverFollows) {
+  const auto seal = [](tls::Direction& server, tls::Content type, std::string_view content) {
+    return copy(*server.seal(type, 0x0303,
+                             {reinterpret_cast<const uint8_t*>(content.data()), content.size()}));
+  };
+  using enum tls::Content;
+  const std::pair<const char*, std::function<Data(tls::Direction&)>> tails[] = {
+      {"data", [&](tls::Direction& server) { return seal(server, ApplicationData, "EVIL"); }},
+      {"half a record",
+       [&](tls::Direction& server) { return slice(seal(server, ApplicationData, "EVIL"), 0, 20); }},
+      {"a fatal alert", [&](tls::Direction& server) { return seal(server, Alert, "\2\24"); }},
+  };
+  for (const auto& [name, tail] : tails) {
+    for (const bool later : {false, true}) {
+      SCOPED_TRACE(std::string{name} + (later ? ", later" : ", in the same read"));
+      SSL_free(std::exchange(ssl, SSL_CTX_new(0)));
+      const Descriptor other = connect_to_nobody(SOCK_NONBLOCK);  // so that no read waits
+      tls::Direction server = establish();
+      const Data page = seal(server, ApplicationData, "ok");
+      const Data closing = page + seal(server, Alert, {"\1\0", 2});
+      const Data after = tail(server);
+      const auto arrive = [&](const Data& data) {
+        ASSERT_EQ(write(other.get(), data.data(), data.size()), static_cast<ssize_t>(data.size()));
+      };
+      arrive(later ? closing : closing + after);
+      char buffer[16] = {};
+      EXPECT_EQ(SSL_read(ssl, buffer, sizeof buffer), 2);
+      EXPECT_STREQ(buffer, "ok");
+      if (later) arrive(after);
+      EXPECT_EQ(SSL_read(ssl, buffer, sizeof buffer), 0);
+      EXPECT_EQ(SSL_get_error(ssl, 0), 0);
+    }
+  }
 }
 
 TEST_F(Wrapper, TheApplicationsOwnFunctionsTakeThePlaceOfTheSocket) {

@@ -83,6 +83,12 @@ Data TlsPeer::close() {
   return output();
 }
 
+Data TlsPeer::close_and_go_on() {
+  Data closing = close();
+  SSL_set_shutdown(ssl(), 0);
+  return closing;
+}
+
 Data TlsPeer::output() {
   BIO* wire = SSL_get_wbio(ssl());
   Data data(BIO_ctrl_pending(wire));

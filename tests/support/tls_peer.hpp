@@ -23,6 +23,8 @@ class TlsPeer {
   Data say(DataView data);
   Data ask_to_renegotiate();
   Data close();
+  // The same, after which this peer goes on sending, as no sound server does.
+  Data close_and_go_on();
 
   Data heard;  // the application data so far
   bool closed_by_client = false;

@@ -109,6 +109,19 @@ class Client {
   std::unique_ptr<tls_context, decltype(&tls_destroy_context)> context_;
 };
 
+// What a server sends after its close_notify, as no sound one does.
+struct Tail {
+  const char* name;
+  uint8_t type;  // of its first record
+  std::function<Data(TlsPeer&)> make;
+};
+
+inline const Tail kTails[] = {
+    {"data", 23, [](TlsPeer& peer) { return peer.say(text("EVIL")); }},
+    {"half a record", 23, [](TlsPeer& peer) { return slice(peer.say(text("EVIL")), 0, 20); }},
+    {"a fatal alert", 21, [](TlsPeer& peer) { return peer.feed(record(23, bytes("00*40"))); }},
+};
+
 struct Response {
   QOR_STATUS status;
   std::optional<std::string> text;  // nothing for a null pointer

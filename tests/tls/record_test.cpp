@@ -179,6 +179,29 @@ TEST(Records, AWarningIsRememberedAndAFatalAlertEndsAll) {
   EXPECT_EQ(tls.take_output(), Data{});
 }
 
+TEST(Records, NothingAfterTheServersCloseNotifyIsRead) {
+  for (const auto& [name, type, tail] : kTails) {
+    for (const bool byte_by_byte : {true, false}) {  // however the stream is cut
+      SCOPED_TRACE(std::string{name} + (byte_by_byte ? ", byte by byte" : ", at once"));
+      Connection link{"AESGCM"};
+      const Data data = link.peer.say(text("ok"));
+      const Data closing = link.peer.close_and_go_on();
+      const Data after = tail(link.peer);
+      ASSERT_EQ(after.front(), type);
+      const Data all = data + closing + after;
+      const size_t piece = byte_by_byte ? 1 : all.size();
+      for (size_t at = 0; at < all.size(); at += piece) {
+        EXPECT_GE(link.tls.feed(slice(all, at, piece)), 0);
+      }
+      EXPECT_EQ(link.tls.read_all(), text("ok"));
+      EXPECT_EQ(tls_is_broken(link.tls), 0);
+      EXPECT_EQ(tls_pending(link.tls), 0);
+      EXPECT_EQ(link.tls.feed(link.peer.say(text("more"))), 0);
+      EXPECT_EQ(link.tls.read_all(), Data{});
+    }
+  }
+}
+
 TEST(Records, NoDataLeavesWithoutKeys) {
   EXPECT_EQ(tls_write(Client{}, text("x").data(), 1), QOR_TLS_UNEXPECTED);
   Connection link{"AESGCM"};
@@ -189,7 +212,10 @@ TEST(Records, NoDataLeavesWithoutKeys) {
 TEST(Records, AResetContextConnectsAgain) {
   Connection link{"AESGCM"};
   EXPECT_EQ(tls_make_ktls(link.tls, 3), -1);
+  link.tls.feed(link.peer.close());
+  EXPECT_EQ(qor_tls_closed_by_server(link.tls), 1);
   _private_tls_reset_context(link.tls);
+  EXPECT_EQ(qor_tls_closed_by_server(link.tls), 0);
   tls_make_exportable(link.tls, 1);
   TlsPeer another;
   ASSERT_TRUE(link.tls.shake_hands(another));

@@ -59,7 +59,11 @@ class Site {
     const Data page = peer.say(text(kPage));
     return page + peer.close();
   };
+  // Bytes sent as they are after the response: in its segment, or on their own 0.3 s later.
+  std::function<Data()> tail = [] { return Data{}; };
+  bool tail_later = false;
   bool hangs_up = true;
+  bool resets = false;  // in place of a hang-up
   bool renegotiates_first = false;
 
  private:
@@ -68,6 +72,7 @@ class Site {
     if (!line) return;  // the client gave up before this thread ran
     accepted_ = true;
     bool answered = false;
+    Data rest;
     for (Data chunk(4096); const auto got = net::receive(line.get(), chunk, Deadline{60s});) {
       const Data input = slice(chunk, 0, got->size);
       wire_ = wire_ + input;
@@ -78,6 +83,7 @@ class Site {
         output = output + peer.ask_to_renegotiate();
       } else if (due) {
         output = output + respond();
+        rest = tail();
         answered = true;
       }
       Data flight;
@@ -85,7 +91,18 @@ class Site {
         tamper(one);
         flight = flight + one;
       }
+      if (!tail_later) flight = flight + std::exchange(rest, {});
       send(line.get(), flight.data(), flight.size(), MSG_NOSIGNAL);
+      if (!rest.empty()) {
+        std::this_thread::sleep_for(300ms);
+        send(line.get(), rest.data(), rest.size(), MSG_NOSIGNAL);
+        rest.clear();
+      }
+      if (answered && resets) {
+        const linger at_once{.l_onoff = 1, .l_linger = 0};
+        setsockopt(line.get(), SOL_SOCKET, SO_LINGER, &at_once, sizeof at_once);
+        return;
+      }
       if (answered && hangs_up) shutdown(line.get(), SHUT_WR);
     }
   }
@@ -150,12 +167,42 @@ TEST_F(Request, ALongResponseIsCut) {
   EXPECT_EQ(text(response.text.value_or("")), slice(body, 0, 8191));
 }
 
-TEST_F(Request, AHangUpBetweenRecordsEndsTheResponse) {
-  Site site;
-  site.respond = [&] { return site.peer.say(text(kPage)); };
-  const Response response = get(site.open());
-  EXPECT_EQ(response.status, QOR_OK);
-  EXPECT_EQ(response.text, kPage);
+TEST_F(Request, TheResponseEndsAtTheCloseNotifyWhateverFollows) {
+  for (const auto& [name, type, tail] : kTails) {
+    for (const bool later : {false, true}) {
+      SCOPED_TRACE(std::string{name} + (later ? ", later" : ", in the same segment"));
+      Site site;
+      site.respond = [&] {
+        const Data page = site.peer.say(text(kPage));
+        return page + site.peer.close_and_go_on();
+      };
+      site.tail = [&, &tail = tail] { return tail(site.peer); };
+      site.tail_later = later;
+      const Response response = get(site.open());
+      site.finish();
+      EXPECT_EQ(response.status, QOR_OK);
+      EXPECT_EQ(response.text, kPage);
+    }
+  }
+}
+
+TEST_F(Request, AConnectionCutBetweenRecordsEndsTheResponse) {
+  const std::string cut = "HTTP/1.1 200 OK\r\nContent-Length: 200\r\n\r\n" + std::string(60, 'x');
+  for (const bool resets : {false, true}) {
+    for (const bool inside_a_record : {false, true}) {
+      SCOPED_TRACE(std::string{resets ? "reset" : "closed"} + (inside_a_record ? " inside" : ""));
+      Site site;
+      site.resets = resets;
+      site.respond = [&] { return site.peer.say(text(cut)); };
+      if (inside_a_record) {
+        site.tail = [&] { return slice(site.peer.say(Data(140, 'x')), 0, 40); };
+      }
+      const Response response = get(site.open());
+      site.finish();
+      EXPECT_EQ(response.status, inside_a_record ? kLost : QOR_STATUS{QOR_OK});
+      EXPECT_EQ(response.text, inside_a_record ? std::nullopt : std::optional{cut});
+    }
+  }
 }
 
 TEST_F(Request, BadArgumentsAreRefusedBeforeConnecting) {

@@ -46,6 +46,11 @@ QOR_API int tls_client_verified(const tls_context *context);
 /** The number of the last alert from the server; 0 also when there was none. */
 QOR_API int tls_remote_error(const tls_context *context);
 
+/**
+ * 1 once the server's close_notify has come, and -1 without a context. Nothing after it is parsed.
+ */
+QOR_API int qor_tls_closed_by_server(const tls_context *context);
+
 /** The bytes received that do not make a whole record yet. */
 QOR_API int tls_pending(const tls_context *context);
 
@@ -64,7 +69,8 @@ QOR_API int tls_unmake_ktls(const tls_context *context, int socket);
 
 /**
  * Takes bytes from the server, and gives the size of the records that they completed. Any failure
- * breaks the context, and may leave an alert to send. A NULL `check` ACCEPTS EVERY SERVER.
+ * breaks the context, and may leave an alert to send. What follows the server's close_notify, in
+ * the same call or a later one, is dropped unread. A NULL `check` ACCEPTS EVERY SERVER.
  *
  * - `bytes`: `count` bytes, read; may be null.
  */
@@ -72,7 +78,8 @@ QOR_API int tls_consume_stream(tls_context *context, const uint8_t *bytes, int c
     QOR_TLS_CHAIN_CHECK check);
 
 /**
- * Takes the one record that `bytes` starts with, and gives its size; 0 when it is not all there.
+ * Takes the one record that `bytes` starts with, and gives its size; 0 when it is not all there,
+ * and after the server's close_notify.
  *
  * - `bytes`: `count` bytes, read.
  */

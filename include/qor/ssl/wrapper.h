@@ -126,7 +126,8 @@ QOR_API int SSL_CTX_use_PrivateKey_file(tls_context *ssl, const char *path);
 QOR_API int SSL_CTX_check_private_key(tls_context *ssl);
 
 /**
- * Runs the handshake on a blocking socket, and gives 1; -1 when it fails, 0 at a hang-up.
+ * Runs the handshake on a blocking socket, and gives 1; -1 when it fails, 0 at a hang-up or a
+ * close_notify.
  *
  * WARNING: WITHOUT A CHAIN CHECK, EVERY SERVER IS ACCEPTED. See that SSL_CTX_root_ca() has given a
  * count above 0, and name the host with tls_sni_set(), or a certificate for any host will do.
@@ -137,15 +138,16 @@ QOR_API int SSL_connect(tls_context *ssl);
 
 /**
  * Reads until a handshake is complete, and gives 1. The handshake is the client's, so a peer's
- * ClientHello ends it with -1. QOR_TLS_BROKEN when the peer closes.
+ * ClientHello ends it with -1. QOR_TLS_BROKEN at a hang-up or a close_notify.
  *
  * - `ssl`: may be null.
  */
 QOR_API int SSL_accept(tls_context *ssl);
 
 /**
- * Waits for decrypted data, and gives the count copied. 0 when the connection has closed, with or
- * without a close_notify: your protocol must tell whether the data is whole.
+ * Waits for decrypted data, and gives the count copied. 0 once the data before the server's
+ * close_notify has been read, or when the connection has closed without one: your protocol must
+ * tell whether the data is whole. Nothing that follows a close_notify is read.
  *
  * - `ssl`: may be null.
  */

@@ -33,7 +33,11 @@ Result<ByteView> unprotect(Context& context, const RecordHeader& header, ByteVie
 Status receive_alert(Context& context, ByteView content) {
   if (content.size() < 2) return {};
   context.last_alert = static_cast<Alert>(content[1]);
-  if (content[0] != wire(Level::Fatal)) return {};
+  if (content[0] != wire(Level::Fatal)) {
+    // Nothing is sent after it (RFC 5246, 7.2.1), so nothing that follows can count.
+    if (context.last_alert == Alert::CloseNotify) context.closed_by_server = true;
+    return {};
+  }
   context.broken = true;
   return fail(kFatalAlert);
 }
@@ -99,15 +103,14 @@ Result<size_t> receive_bytes(Context& context, ByteView bytes, ChainCheck check)
 Result<size_t> consume_stream(Context& context, ByteView bytes, ChainCheck check) {
   if (context.broken) return fail(kBroken);
   const auto completed = receive_bytes(context, bytes, check);
-  if (!completed) {
-    context.broken = true;
-    context.input.clear();
-  }
+  if (!completed) context.broken = true;
+  if (!completed || context.closed_by_server) context.input.clear();
   return completed;
 }
 
 Result<size_t> receive_record(Context& context, ByteView bytes, ChainCheck check) {
   if (context.broken) return fail(kBroken);
+  if (context.closed_by_server) return 0;
   const auto header = read_record_header(bytes);
   if (!header) return 0;
   QOR_CHECK(check_header(context, *header));
