@@ -54,4 +54,11 @@ Result<size_t> exchange_transparent_into(Reader& reader, ByteView frame, ByteSpa
   return fail(QOR_COMMUNICATION_ERROR);
 }
 
+Result<Bytes> exchange_with_card(Reader& reader, ByteView frame, size_t count) {
+  QOR_TRY(answer, exchange_transparent(reader, frame, count));
+  QOR_TRY(waiting, reader.port().available());
+  if (waiting != 0) return fail(QOR_COMMUNICATION_ERROR);
+  return std::move(answer);
+}
+
 }  // namespace qor
