@@ -50,7 +50,8 @@ QOR_API QOR_STATUS pn512_transceive_mode_startHnd(QOR_HANDLE *handle, uint8_t fl
 /**
  * @name uart_transceive
  * In transparent mode, sends bytes to the card and waits for `receive_length` in return.
- * QOR_COMMUNICATION_BREAK when fewer come; `received` counts them, and zeros follow.
+ * QOR_COMMUNICATION_BREAK when fewer come; `received` counts them, and zeros follow. What is left
+ * of an earlier answer is dropped before the bytes go; with none to send, this reads on.
  *
  * - `send`: `send_length` bytes, read.
  * - `receive`: `receive_length` bytes, written.

@@ -23,8 +23,9 @@ QOR_API QOR_STATUS ULC_ExternalAuth_PK(const uint8_t key[16]);
 
 /**
  * Authenticates, and reads pages of 4 bytes. QOR_AUTH_ERROR when the card's answers do not verify,
- * QOR_COMMUNICATION_BREAK when it breaks the authentication off, and QOR_READING_ERROR at the
- * first page that it does not give.
+ * QOR_COMMUNICATION_BREAK when it breaks the authentication off, QOR_COMMUNICATION_ERROR when an
+ * answer of it is longer than it should be, and QOR_READING_ERROR at the first page that the card
+ * does not give, exactly and with its CRC.
  *
  * - `data`: `4 * page_count` bytes, written.
  */

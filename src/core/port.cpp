@@ -102,9 +102,17 @@ Status Port::write(ByteView bytes) {
 Status Port::purge() {
   // While cards are reported, what waits is read instead of flushed, so that no event goes with it.
   const bool keep_events = session_runs(handle_) && handle_.comm.use != USE_NETWORK;
-  if (keep_events) static_cast<void>(poll_card_events(handle_));
+  if (!keep_events) return drop_pending();
+  static_cast<void>(poll_card_events(handle_));
   pause(kPurgePause);
-  Status flushed = keep_events && collect_card_events(handle_) ? Status{} : flush_link(handle_);
+  Status flushed = collect_card_events(handle_) ? Status{} : flush_link(handle_);
+  pause(kPurgePause);
+  return flushed;
+}
+
+Status Port::drop_pending() {
+  pause(kPurgePause);
+  Status flushed = flush_link(handle_);
   pause(kPurgePause);
   return flushed;
 }

@@ -24,6 +24,8 @@ class Port {
 
   // Drops what is pending in both directions.
   Status purge();
+  // The same without looking for card events first, for a link that carries a card's raw bytes.
+  Status drop_pending();
   Result<uint32_t> available();
 
   // The read time-out. Network links always wait a second.

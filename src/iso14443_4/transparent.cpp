@@ -46,11 +46,19 @@ Result<Bytes> exchange_transparent(Reader& reader, ByteView frame, size_t count)
 }
 
 Result<size_t> exchange_transparent_into(Reader& reader, ByteView frame, ByteSpan buffer) {
+  if (!frame.empty()) static_cast<void>(reader.port().drop_pending());  // a dead link shows next
   QOR_CHECK(reader.port().write(frame));
   const auto link = reader.handle().comm.use;
   if (link == USE_FTDI || link == USE_SERIAL) return reader.port().read_some(buffer);
   wipe(buffer.data(), buffer.size());
   return fail(QOR_COMMUNICATION_ERROR);
+}
+
+Result<Bytes> exchange_with_card(Reader& reader, ByteView frame, size_t count) {
+  QOR_TRY(answer, exchange_transparent(reader, frame, count));
+  QOR_TRY(waiting, reader.port().available());
+  if (waiting != 0) return fail(QOR_COMMUNICATION_ERROR);
+  return std::move(answer);
 }
 
 }  // namespace qor

@@ -65,6 +65,23 @@ TEST_F(Transparent, ShortAnswersAndAnUnconfirmedExit) {
   EXPECT_EQ(hex(answer), "11 22 00 00");
 }
 
+TEST_F(Transparent, AFrameDropsWhatAnEarlierAnswerLeft) {
+  const uint8_t frame[2] = {0x30, 0x04};
+  uint8_t two[2] = {}, one[1] = {};
+  uint32_t received = 0;
+  run({
+      {CALL(pn512_transceive_mode_startHnd(handle, 0, 0, 1, 10'000, 50)),
+       asks("63 08", "10 27 00 00 00") + answers("63")},
+      {CALL(uart_transceive(frame, 2, two, 2, &received)), "> 30 04 < 11 22 33 44 55"},
+      // Without a frame, the caller reads on.
+      {CALL(uart_transceive(nullptr, 0, one, 1, &received)), ""},
+      {CALL(uart_transceive(frame, 2, two, 2, &received)), "> 30 04 < 66 77 88"},
+      {CALL(card_transceive_mode_stop()), "> 'exit from transceive mode' < 'OK'"},
+  });
+  EXPECT_EQ(hex(one), "33");
+  EXPECT_EQ(hex(two), "66 77");
+}
+
 TEST(OnANetwork, TheTransparentModeReadsNoAnswer) {
   Firmware firmware;
   firmware.on(0x63, [&](const Call& call) {

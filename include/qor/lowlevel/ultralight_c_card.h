@@ -3,7 +3,8 @@
  * @file
  * Single commands to an Ultralight C, through the default reader once
  * card_transceive_mode_start() has put it into transparent mode. A command returns 0, -1 when the
- * card refuses or an argument is missing, or the QOR_STATUS of a failed exchange.
+ * card refuses or an argument is missing, or the QOR_STATUS of a failed exchange. An answer longer
+ * or shorter than the command's, or a page whose CRC does not match it, is a failed exchange.
  */
 #ifndef QOR_LOWLEVEL_ULTRALIGHT_C_CARD_H
 #define QOR_LOWLEVEL_ULTRALIGHT_C_CARD_H

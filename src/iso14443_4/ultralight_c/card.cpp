@@ -1,5 +1,6 @@
 #include "iso14443_4/ultralight_c/card.hpp"
 
+#include "iso14443_4/desfire_host/crc.hpp"
 #include "iso14443_4/desfire_host/handshake.hpp"
 #include "iso14443_4/transparent.hpp"
 
@@ -21,7 +22,7 @@ constexpr size_t kReadSize = 4 * kPageSize;
 
 // The cryptogram of an answer that starts with `expected`.
 Result<Bytes> authentication_step(Reader& reader, ByteView frame, uint8_t expected) {
-  QOR_TRY(answer, exchange_transparent(reader, frame, 1 + kNonceSize + kCrcSize));
+  QOR_TRY(answer, exchange_with_card(reader, frame, 1 + kNonceSize + kCrcSize));
   if (answer.front() != expected) return fail(QOR_AUTH_ERROR);
   return to_bytes(ByteView{answer}.subspan(1, kNonceSize));
 }
@@ -39,13 +40,18 @@ Status authenticate(Reader& reader, const desfire_host::Key& key) {
 }
 
 Status read_page(Reader& reader, uint8_t page, std::span<uint8_t, kPageSize> data) {
-  QOR_TRY(answer, exchange_transparent(reader, ByteArray<2>{kRead, page}, kReadSize + kCrcSize));
-  copy_bytes(answer, data);
+  QOR_TRY(answer, exchange_with_card(reader, ByteArray<2>{kRead, page}, kReadSize + kCrcSize));
+  // The card's CRC also shows an answer that is not where it should be.
+  const ByteView read = ByteView{answer}.first(kReadSize);
+  if (!std::ranges::equal(desfire_host::crc_a(read), ByteView{answer}.last(kCrcSize))) {
+    return fail(QOR_COMMUNICATION_ERROR);
+  }
+  copy_bytes(read, data);
   return {};
 }
 
 Status write_page(Reader& reader, uint8_t page, FixedView<kPageSize> data) {
-  QOR_TRY(answer, exchange_transparent(reader, ByteWriter{}.u8(kWrite).u8(page).bytes(data), 1));
+  QOR_TRY(answer, exchange_with_card(reader, ByteWriter{}.u8(kWrite).u8(page).bytes(data), 1));
   if (answer.front() != kAck) return fail(QOR_WRITING_ERROR);
   return {};
 }

@@ -11,6 +11,8 @@ inline constexpr size_t kPageSize = 4;
 // QOR_AUTH_ERROR when the card refuses, or does not prove that it has the key.
 Status authenticate(Reader& reader, const desfire_host::Key& key);
 
+// Every answer must be the card's alone: one of another length, or a read whose CRC does not
+// match, is QOR_COMMUNICATION_BREAK or QOR_COMMUNICATION_ERROR.
 Status read_page(Reader& reader, uint8_t page, std::span<uint8_t, kPageSize> data);
 // QOR_WRITING_ERROR when the card refuses.
 Status write_page(Reader& reader, uint8_t page, FixedView<kPageSize> data);

@@ -2,6 +2,7 @@
 
 #include <qor/lowlevel/ultralight_c_card.h>
 #include <qor/open.h>
+#include <qor/transparent_mode.h>
 #include <qor/ultralight_c.h>
 
 #include "crypto/random.hpp"
@@ -66,6 +67,82 @@ TEST_F(UltralightCTest, TransfersStopAtTheFirstPageThatFails) {
             QOR_WRITING_ERROR);
   EXPECT_EQ(card.frames.back()[1], 0x30);
   EXPECT_EQ(ULC_ExtAuthRead_PKHnd(handle, nullptr, 0, 0, kFactoryKey.data()), QOR_OK);
+}
+
+// A hostile card that says more than it was asked for, or says it again.
+TEST_F(UltralightCTest, AnAnswerCountsOnlyWhenItIsTheFramesAlone) {
+  const auto doubled = [](size_t size) {
+    return [size](Data& answer) {
+      if (answer.size() == size) answer = answer + answer;
+    };
+  };
+  const auto read = [&](uint8_t page, uint8_t count, Data& data) {
+    return ULC_ExtAuthRead_PKHnd(handle, data.data(), page, count, kFactoryKey.data());
+  };
+  const auto write = [&](uint8_t page, uint8_t count, Data& data) {
+    return ULC_ExtAuthWrite_PKHnd(handle, data.data(), page, count, kFactoryKey.data());
+  };
+  card.set_pages(0x2B, bytes("2B*4"));
+  const struct {
+    std::function<void(Data&)> tamper;
+    std::function<QOR_STATUS(Data&)> operation;
+    QOR_STATUS status;
+  } cases[] = {
+      // The card acknowledges page 0x2F twice, then refuses 0x30. The key keeps its bytes.
+      {doubled(1),
+       [&](Data&) {
+         Data same = card.page(0x2F) + Data(4);
+         return write(0x2F, 2, same);
+       },
+       QOR_WRITING_ERROR},
+      // The card sends page 0x2B's answer twice, then refuses 0x2C.
+      {doubled(18), [&](Data& data) { return read(0x2B, 2, data); }, QOR_READING_ERROR},
+      // Three bytes after a valid proof of the key.
+      {[](Data& answer) {
+         if (answer.size() == 11 && answer[0] == 0x00) answer = answer + bytes("11 22 33");
+       },
+       [&](Data& data) { return read(4, 1, data); }, QOR_COMMUNICATION_ERROR},
+      // A read whose CRC is not its data's.
+      {[](Data& answer) {
+         if (answer.size() == 18) answer[17] ^= 0x01;
+       },
+       [&](Data& data) { return read(0x2B, 1, data); }, QOR_READING_ERROR},
+  };
+  for (const auto& each : cases) {
+    card.tamper = each.tamper;
+    Data data(8, 0xEE);
+    EXPECT_EQ(each.operation(data), each.status);
+    if (each.status != QOR_WRITING_ERROR) {
+      EXPECT_EQ(data, bytes("EE*8"));
+    }
+  }
+  card.tamper = nullptr;
+  Data data(4);
+  EXPECT_EQ(read(0x2B, 1, data), QOR_OK);
+  EXPECT_EQ(data, bytes("2B*4"));
+}
+
+TEST_F(UltralightCTest, WhatAnEarlierAnswerLeftIsNoLaterAnswer) {
+  Reader reader{*handle};
+  ASSERT_TRUE(start_transparent_mode(reader, {}, 0, 500ms));
+  mifare_ultralight_tag* const tag = mifare_ultralight_tag_new();
+  const OwnedKey key{mifare_desfire_3des_key_new(kFactoryKey.data())};
+  EXPECT_EQ(mifare_ultralightc_authenticate(tag, key.get()), 0);
+  // Four bytes of a read's eighteen: the rest waits on the link.
+  const uint8_t read[2] = {0x30, 0x04};
+  uint8_t first[4] = {};
+  uint32_t received = 0;
+  EXPECT_EQ(uart_transceiveHnd(handle, read, 2, first, 4, &received), QOR_OK);
+  EXPECT_EQ(mifare_ultralight_write(tag, 5, kNewKey.data()), 0);
+  EXPECT_EQ(card.page(5), counting(4));
+
+  card.tamper = [](Data& answer) {
+    if (answer == Data{0x0A}) answer.push_back(0x0A);
+  };
+  EXPECT_EQ(mifare_ultralight_write(tag, 6, kNewKey.data()), QOR_COMMUNICATION_ERROR);
+  EXPECT_EQ(mifare_ultralight_write(tag, 0x30, kNewKey.data()), -1);
+  mifare_ultralight_tag_free(tag);
+  EXPECT_TRUE(stop_transparent_mode(reader));
 }
 
 TEST_F(UltralightCTest, TheHostChangesTheKey) {
