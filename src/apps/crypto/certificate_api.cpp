@@ -9,7 +9,8 @@ namespace qor::x509 {
 
 Status get_key_info(const uint8_t* certificate, der::ViewOutput key, uint32_t& bits, uint32_t& type,
                     uint32_t& curve, const uint8_t*& parameters) {
-  const auto parsed = Certificate{der::element_at(certificate, ber::kSequence)}.key_info();
+  const auto parsed =
+      Certificate{der::element_at(certificate, ber::kSequence)}.key_info(Moduli::Listed);
   const KeyInfo info = parsed.value_or(KeyInfo{});
   bits = info.bits;
   type = static_cast<uint32_t>(info.type);

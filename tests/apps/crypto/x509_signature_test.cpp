@@ -65,7 +65,6 @@ TEST(X509Key, UnusableKeysHaveTheirStatuses) {
   // What parsing says, and what verifying with the key says if parsing succeeds.
   const std::tuple<Data, QOR_STATUS, QOR_STATUS> cases[] = {
       {rsa_outline(bytes("00 C5*125")), X509_UNSUPPORTED_PUBLIC_KEY_SIZE, 0},
-      {rsa_outline(bytes("00 C5*1024")), X509_UNSUPPORTED_PUBLIC_KEY_SIZE, 0},
       {rsa_outline(bytes("00 C5*128"), ""), X509_WRONG_DATA, 0},
       {rsa_outline(bytes("00 C5*128"), "02 01 01"), QOR_OK, X509_WRONG_RSA_PUBLIC_KEY_FORMAT},
       {ecc_outline("06 05 2B81040001", "00 04 11*42"), X509_UNSUPPORTED_ECC_CURVE, 0},
@@ -87,6 +86,42 @@ TEST(X509Key, UnusableKeysHaveTheirStatuses) {
     if (parsing == QOR_OK) continue;
     EXPECT_EQ(std::tie(parsed.type, parsed.size, parsed.bits, parsed.curve),
               std::tuple(3, 0, 0, 34));
+  }
+}
+
+TEST(X509Key, ParsingTakesSevenModulusSizesAndVerifyingAnyFrom1024To16384Bits) {
+  // The size of the modulus in bytes, and whether parsing and verifying take it.
+  const std::tuple<uint32_t, bool, bool> cases[] = {
+      {127, false, false}, {128, true, true},   {248, true, true},
+      {320, false, true},  {512, true, true},   {513, false, true},
+      {768, false, true},  {2048, false, true}, {2049, false, false}};
+  for (const auto& [size, listed, verifiable] : cases) {
+    SCOPED_TRACE(size);
+    const Data issuer = rsa_outline(bytes("00") + Data(size, 0xC5));
+    EXPECT_EQ(ParsedKey{issuer}.status, listed ? QOR_OK : X509_UNSUPPORTED_PUBLIC_KEY_SIZE);
+    EXPECT_EQ(checkRSAKeySize(size), listed);
+    // Past the key, the outline's signature algorithm is found to be no AlgorithmIdentifier.
+    EXPECT_EQ(verdict(Outline{}.der(), issuer),
+              verifiable ? PKCS7_WRONG_DATA : X509_UNSUPPORTED_PUBLIC_KEY_SIZE);
+  }
+}
+
+TEST(X509Signature, RsaKeysOutsideTheSevenSizes) {
+  const pki::Workshop shop;
+  shop.make_key("leaf", pki::named_curve("P-256"));
+  for (const char* key : {"rsa2560", "rsa6144-1"}) {
+    SCOPED_TRACE(key);
+    shop.take_key("root", key);
+    const Data root = shop.self_sign("root");
+    EXPECT_EQ(ParsedKey{root}.status, X509_UNSUPPORTED_PUBLIC_KEY_SIZE);
+    EXPECT_EQ(verdict(root, root), QOR_OK);
+    for (const std::string& scheme : {std::string{"-sha256"}, pki::pss("sha384", "sha256", 48)}) {
+      const Data leaf = shop.issue("leaf", "root", scheme);
+      EXPECT_EQ(verdict(leaf, root), QOR_OK) << scheme;
+      EXPECT_EQ(verdict(pki::replaced(leaf, bytes("'leaf'"), bytes("'loaf'")), root),
+                X509_WRONG_SIGNATURE)
+          << scheme;
+    }
   }
 }
 

@@ -150,8 +150,21 @@ class SignedSecurityObject : public testing::Test {
  protected:
   Data signed_by(const std::string& kind, const std::string& options) const {
     shop.make_key("signer", kind);
+    return signed_with_key(options);
+  }
+
+  // By the key that the signer already has.
+  Data signed_with_key(const std::string& options) const {
     shop.self_sign("signer");
     return tlv(0x77, shop.sign("signer", pki::kSecurityObjectType, SodOutline{}.lds, options));
+  }
+
+  // With another messageDigest attribute, which is signed.
+  static Data with_digest_changed(const Data& sod) {
+    const Data digest = std::get<Data>(part_of(sod, pkcs7GetLDSSecurityObjectDigest));
+    Data changed = digest;
+    changed.back() ^= 1;
+    return pki::replaced(sod, digest, changed);
   }
 
   pki::Workshop shop;
@@ -177,6 +190,16 @@ TEST_F(SignedSecurityObject, EachKindVerifiesUntilAByteChanges) {
       forged[start + i] ^= 1;
       EXPECT_EQ(verdict(forged), PKCS7_WRONG_SIGNATURE) << "byte " << i;
     }
+  }
+}
+
+TEST_F(SignedSecurityObject, RsaKeysOutsideTheSevenSizes) {
+  for (const char* key : {"rsa2560", "rsa6144-1"}) {
+    SCOPED_TRACE(key);
+    shop.take_key("signer", key);
+    const Data sod = signed_with_key("-md sha256");
+    EXPECT_EQ(verdict(sod), QOR_OK);
+    EXPECT_EQ(verdict(with_digest_changed(sod)), PKCS7_WRONG_SIGNATURE);
   }
 }
 
