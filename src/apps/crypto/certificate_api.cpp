@@ -42,7 +42,7 @@ Status get_pss_parameters(ByteView der, uint32_t& hash, int32_t& mask_hash, uint
   hash = QOR_HASH_NONE;
   mask_hash = QOR_HASH_NONE;
   salt_size = 0;
-  QOR_TRY(parameters, crypto::parse_pss_parameters(der));
+  QOR_TRY(parameters, crypto::parse_pss_parameters(der, crypto::Omitted::Refused));
   hash = static_cast<uint32_t>(parameters.hash);
   mask_hash = static_cast<int32_t>(parameters.mask_hash);
   salt_size = parameters.salt_size;

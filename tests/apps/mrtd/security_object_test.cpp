@@ -203,6 +203,28 @@ TEST_F(SignedSecurityObject, RsaKeysOutsideTheSevenSizes) {
   }
 }
 
+TEST_F(SignedSecurityObject, PssParametersLeftOutHaveTheirDefaults) {
+  const Data sha256 = tlv(0x30, "06 09 608648016503040201 05 00");
+  const Data mask = tlv(0x30, bytes("06 09 2A864886F70D010108") + sha256);
+  const auto pss = [](const Data& fields) {
+    return tlv(0x30, bytes("06 09 2A864886F70D01010A") + tlv(0x30, fields));
+  };
+  // As openssl writes them, with each field left out that equals its default.
+  const std::pair<std::string, Data> cases[] = {
+      {"-md sha1", pss({})},
+      {"-md sha256", pss(tlv(0xA0, sha256) + tlv(0xA1, mask))},
+  };
+  for (const auto& [hash, algorithm] : cases) {
+    SCOPED_TRACE(hash);
+    const Data sod = signed_by(pki::rsa(1024), hash +
+                                                   " -keyopt rsa_padding_mode:pss"
+                                                   " -keyopt rsa_pss_saltlen:20");
+    EXPECT_EQ(part_of(sod, pkcs7GetSignatureAlgorithm), Is{algorithm});
+    EXPECT_EQ(verdict(sod), QOR_OK);
+    EXPECT_EQ(verdict(with_digest_changed(sod)), PKCS7_WRONG_SIGNATURE);
+  }
+}
+
 TEST_F(SignedSecurityObject, RsaEncryptionTakesTheHashOfTheDigestAlgorithm) {
   // Signed with SHA-384: the signer's digest algorithm is the last of its identifiers.
   const Data sha384 = signed_by(pki::rsa(1024), "-md sha384");

@@ -143,9 +143,14 @@ TEST(Validation, GenuineDocumentsSignedAnew) {
     shop.issue(signer, "root", certificates);
     return Document{root, tlv(0x77, shop.sign(signer, pki::kSecurityObjectType, lds, signature))};
   };
+  const std::string pss = " -keyopt rsa_padding_mode:pss -keyopt rsa_pss_saltlen:20";
   const Document by_6144 = document("signer6144", "-sha256", "-md sha256");
   const Document by_2560 = document("signer2560", "-sha384", "-md sha384");
   const Document by_2048 = document("signer2048", "-sha256", "-md sha256");
+  const Document by_default =
+      document("signer2560", pki::pss("sha1", "sha1", 20), "-md sha1" + pss);
+  const Document salt_20 =
+      document("signer6144", pki::pss("sha256", "sha256", 20), "-md sha256" + pss);
   const auto presenting = [](const Document& signed_anew) {
     return [&signed_anew](Border& border) { signed_anew.present(border); };
   };
@@ -155,6 +160,10 @@ TEST(Validation, GenuineDocumentsSignedAnew) {
        "RSA public key size in bits is 2560\n"},
       {"2048 bits under 6144", presenting(by_2048), QOR_OK, 1, 1,
        "RSA public key size in bits is 2048\n"},
+      {"PSS with every default", presenting(by_default), QOR_OK, 1, 1,
+       "verification: RSA-PSS\nSigned Attributes signature is OK.\n"},
+      {"PSS with a salt of 20", presenting(salt_20), QOR_OK, 1, 1,
+       "verification: RSA-PSS\nSigned Attributes signature is OK.\n"},
       {"a changed name under 6144 bits",
        [&](Border& border) {
          by_6144.present(border);
