@@ -44,7 +44,9 @@ QOR_API QOR_STATUS pemCertToDer(const char *pem, uint32_t pem_size, uint8_t **ce
  *
  * Only QOR_OK means that it matches. X509_WRONG_SIGNATURE when it does not, and
  * X509_SIGNATURE_NOT_MATCH_CA_PUBLIC_KEY when it was made with the other type of key. The statuses
- * of X509ParsePubKey() concern the issuer, and the PKCS7_* ones the signature algorithm.
+ * of X509ParsePubKey() concern the issuer, whose RSA modulus may have any size from 1024 to 16384
+ * bits, and the PKCS7_* ones the signature algorithm. RSA-PSS parameters that are left out have
+ * their defaults (RFC 4055): SHA-1, MGF1 with SHA-1, and a salt of 20 bytes.
  *
  * - `cert`: `cert_size` bytes, read.
  * - `issuer`: `issuer_size` bytes, read.

@@ -1,10 +1,12 @@
 #include "crypto/key_builder.hpp"
 
+#include "crypto/public_key.hpp"
+
 namespace qor::crypto {
 namespace {
 
-// The largest number in any key: libcrypto's limit for an RSA modulus, and a sign byte.
-constexpr size_t kMaxNumberSize = 16384 / 8 + 1;
+// The largest number in any key: the largest RSA modulus, and a sign byte.
+constexpr size_t kMaxNumberSize = kMaxRsaModulusBits / 8 + 1;
 
 }  // namespace
 

@@ -8,6 +8,9 @@
 
 namespace qor::crypto {
 
+// libcrypto's limit for an RSA modulus: it verifies with none that is larger.
+inline constexpr size_t kMaxRsaModulusBits = 16384;
+
 // Immutable: copies are cheap, and any thread may use one.
 class PublicKey {
  public:

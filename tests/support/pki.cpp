@@ -95,6 +95,10 @@ void Workshop::make_key(const std::string& name, const std::string& kind) const 
   openssl("genpkey -out " + name + ".key -algorithm " + kind);
 }
 
+void Workshop::take_key(const std::string& name, const std::string& key) const {
+  openssl("pkey -in " QOR_TESTS_DIR "/support/keys/" + key + ".pem -out " + name + ".key");
+}
+
 Data Workshop::self_sign(const std::string& name, const std::string& options) const {
   openssl("req -config /dev/null -x509 -subj /CN=" + name + " -key " + name + ".key -out " + name +
           ".pem -addext subjectKeyIdentifier=hash " + options);

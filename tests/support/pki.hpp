@@ -42,6 +42,8 @@ inline constexpr const char* kMasterListType = "2.23.136.1.1.2";
 class Workshop : public Scratch {
  public:
   void make_key(const std::string& name, const std::string& kind) const;
+  // One of the RSA keys in keys/, which take long to make: rsa2560, rsa6144-1 or rsa6144-2.
+  void take_key(const std::string& name, const std::string& key) const;
   // Each returns the certificate's DER. `options` are those of `openssl req`.
   Data self_sign(const std::string& name, const std::string& options = "") const;
   Data issue(const std::string& name, const std::string& issuer,

@@ -63,8 +63,9 @@ QOR_API QOR_STATUS pkcs7ParseDERSignatureScheme(const uint8_t *algorithm,
 
 /**
  * Reads RSASSA-PSS-params, in which both hashes and the salt size must be spelled out (else
- * PKCS7_WRONG_DATA). PKCS7_UNSUPPORTED_SIGNATURE_SCHEME for an unknown hash, or a salt size of
- * more than one byte. A failure leaves QOR_HASH_NONE twice and 0.
+ * PKCS7_WRONG_DATA), though the verifications take a field that is left out as its default.
+ * PKCS7_UNSUPPORTED_SIGNATURE_SCHEME for an unknown hash, or a salt size of more than one byte. A
+ * failure leaves QOR_HASH_NONE twice and 0.
  *
  * - `params`: `size` bytes, read.
  */

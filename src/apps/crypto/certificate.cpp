@@ -65,14 +65,14 @@ Result<ByteView> Certificate::authority_key_id() const {
   return find_authority_key_id(extensions.whole);
 }
 
-Result<KeyInfo> Certificate::key_info() const {
+Result<KeyInfo> Certificate::key_info(Moduli moduli) const {
   QOR_TRY(info, field(Field::PublicKeyInfo));
-  return parse_key_info(info.whole);
+  return parse_key_info(info.whole, moduli);
 }
 
 Result<crypto::PublicKey> Certificate::public_key() const {
   QOR_TRY(element, field(Field::PublicKeyInfo));
-  QOR_TRY(info, parse_key_info(element.whole));
+  QOR_TRY(info, parse_key_info(element.whole, Moduli::Verifiable));
   if (info.type == KeyType::Unknown) return fail(X509_UNKNOWN_PUBLIC_KEY_TYPE);
   if (auto key = crypto::PublicKey::from_key_info(element.whole)) return key;
   return fail(info.type == KeyType::Rsa ? X509_WRONG_RSA_PUBLIC_KEY_FORMAT

@@ -51,7 +51,8 @@ class Certificate {
   Result<ByteView> subject_key_id() const;
   Result<ByteView> authority_key_id() const;
 
-  Result<KeyInfo> key_info() const;
+  Result<KeyInfo> key_info(Moduli moduli) const;
+  // An RSA key may have a modulus of any size that libcrypto verifies with.
   Result<crypto::PublicKey> public_key() const;
 
   Result<ByteView> signature() const;

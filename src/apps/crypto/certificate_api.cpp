@@ -9,7 +9,8 @@ namespace qor::x509 {
 
 Status get_key_info(const uint8_t* certificate, der::ViewOutput key, uint32_t& bits, uint32_t& type,
                     uint32_t& curve, const uint8_t*& parameters) {
-  const auto parsed = Certificate{der::element_at(certificate, ber::kSequence)}.key_info();
+  const auto parsed =
+      Certificate{der::element_at(certificate, ber::kSequence)}.key_info(Moduli::Listed);
   const KeyInfo info = parsed.value_or(KeyInfo{});
   bits = info.bits;
   type = static_cast<uint32_t>(info.type);
@@ -41,7 +42,7 @@ Status get_pss_parameters(ByteView der, uint32_t& hash, int32_t& mask_hash, uint
   hash = QOR_HASH_NONE;
   mask_hash = QOR_HASH_NONE;
   salt_size = 0;
-  QOR_TRY(parameters, crypto::parse_pss_parameters(der));
+  QOR_TRY(parameters, crypto::parse_pss_parameters(der, crypto::Omitted::Refused));
   hash = static_cast<uint32_t>(parameters.hash);
   mask_hash = static_cast<int32_t>(parameters.mask_hash);
   salt_size = parameters.salt_size;

@@ -4,6 +4,7 @@
 
 #include "apps/crypto/der.hpp"
 #include "apps/crypto/oids.hpp"
+#include "crypto/public_key.hpp"
 
 #define QOR_RSA_KEY_BITS 1024, 1280, 1536, 1984, 2048, 3072, 4096
 
@@ -24,12 +25,17 @@ ByteView without_sign_byte(ByteView number) {
   return number.subspan(!number.empty() && number.front() == 0 ? 1 : 0);
 }
 
-Result<KeyInfo> parse_rsa(ByteView bit_string) {
+bool fits(Moduli moduli, size_t bytes) {
+  return moduli == Moduli::Listed ? is_accepted_modulus_size(bytes)
+                                  : is_verifiable_modulus_size(bytes);
+}
+
+Result<KeyInfo> parse_rsa(ByteView bit_string, Moduli moduli) {
   QOR_TRY(key, whole_bytes(bit_string, X509_WRONG_DATA));
   QOR_TRY(numbers, ber::Reader{key, X509_WRONG_DATA}.enter(ber::kSequence));
   QOR_TRY(integer, numbers.expect(ber::kInteger));
   const ByteView modulus = without_sign_byte(integer.value);
-  if (!is_accepted_modulus_size(modulus.size())) return fail(X509_UNSUPPORTED_PUBLIC_KEY_SIZE);
+  if (!fits(moduli, modulus.size())) return fail(X509_UNSUPPORTED_PUBLIC_KEY_SIZE);
   QOR_TRY(exponent, numbers.expect(ber::kInteger));
   return KeyInfo{.type = KeyType::Rsa,
                  .key = modulus,
@@ -59,12 +65,12 @@ Result<KeyInfo> parse_ec(ber::Reader parameters, ByteView bit_string) {
 
 }  // namespace
 
-Result<KeyInfo> parse_key_info(ByteView der) {
+Result<KeyInfo> parse_key_info(ByteView der, Moduli moduli) {
   QOR_TRY(info, ber::Reader{der, X509_WRONG_DATA}.enter(ber::kSequence));
   QOR_TRY(algorithm, info.enter(ber::kSequence));
   QOR_TRY(identifier, algorithm.expect(ber::kOid));
   QOR_TRY(bits, info.expect(ber::kBitString));
-  if (equal(identifier.whole, oid::pub_key_rsa)) return parse_rsa(bits.value);
+  if (equal(identifier.whole, oid::pub_key_rsa)) return parse_rsa(bits.value, moduli);
   if (equal(identifier.whole, oid::pub_key_ecdsa)) return parse_ec(algorithm, bits.value);
   return fail(X509_UNSUPPORTED_PUBLIC_KEY_TYPE);
 }
@@ -72,6 +78,12 @@ Result<KeyInfo> parse_key_info(ByteView der) {
 bool is_accepted_modulus_size(size_t bytes) {
   constexpr std::array kAccepted{QOR_RSA_KEY_BITS};
   return std::ranges::any_of(kAccepted, [&](size_t bits) { return bits / 8 == bytes; });
+}
+
+bool is_verifiable_modulus_size(size_t bytes) {
+  constexpr size_t kSmallest = 1024 / 8;
+  constexpr size_t kLargest = crypto::kMaxRsaModulusBits / 8;
+  return bytes >= kSmallest && bytes <= kLargest;
 }
 
 Result<uint32_t> parse_exponent(ByteView der) {

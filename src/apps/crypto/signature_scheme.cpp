@@ -22,6 +22,23 @@ Result<uint8_t> read_salt_size(ber::Reader field) {
   return fail(integer.value.empty() ? QOR_STATUS{PKCS7_WRONG_DATA} : kUnsupported);
 }
 
+// RFC 4055, 3.1: SHA-1, MGF1 with SHA-1, and a salt of 20 bytes.
+constexpr PssParameters kPssDefaults{Hash::Sha1, Hash::Sha1, 20};
+
+// The contents of field [number]. When the next element is another one, the field was left out:
+// nothing, or PKCS7_WRONG_DATA where that is refused.
+Result<std::optional<ber::Reader>> enter_field(ber::Reader& fields, uint8_t number,
+                                               Omitted omitted) {
+  const ber::Tag tag = ber::context(number);
+  ber::Reader ahead = fields;
+  if (!fields.empty()) {
+    QOR_TRY(next, ahead.next());
+    if (next.tag == tag) return fields.enter(tag);
+  }
+  if (omitted == Omitted::Refused) return fail(PKCS7_WRONG_DATA);
+  return std::nullopt;
+}
+
 // The PKCS#1 schemes and the ECDSA schemes are each numbered in the order of their hashes.
 Status verify_by_kind(const PublicKey& key, const SignatureScheme& scheme, ByteView message,
                       ByteView signature) {
@@ -33,7 +50,7 @@ Status verify_by_kind(const PublicKey& key, const SignatureScheme& scheme, ByteV
     const auto algorithm = static_cast<Hash>(scheme.number - QOR_SCHEME_ECDSA_SHA1);
     return verify_ecdsa(key, hash(algorithm, message), signature);
   }
-  QOR_TRY(parameters, parse_pss_parameters(scheme.pss_parameters));
+  QOR_TRY(parameters, parse_pss_parameters(scheme.pss_parameters, Omitted::Default));
   return verify_pss(key, parameters, hash(parameters.hash, message), signature);
 }
 
@@ -57,15 +74,30 @@ Result<SignatureScheme> parse_signature_scheme(ByteView algorithm_identifier) {
   return SignatureScheme{number, *kind, parameters.whole};
 }
 
-Result<PssParameters> parse_pss_parameters(ByteView der) {
+Result<PssParameters> parse_pss_parameters(ByteView der, Omitted omitted) {
   QOR_TRY(fields, ber::Reader{der, PKCS7_WRONG_DATA}.enter(ber::kSequence));
-  QOR_TRY(hash_field, fields.enter(ber::context(0)));
-  QOR_TRY(message_hash, oid::read_hash_algorithm(hash_field, kUnsupported));
-  QOR_TRY(mask_field, fields.enter(ber::context(1)));
-  QOR_TRY(mask_hash, read_mask_hash(mask_field));
-  QOR_TRY(salt_field, fields.enter(ber::context(2)));
-  QOR_TRY(salt_size, read_salt_size(salt_field));
-  return PssParameters{message_hash, mask_hash, salt_size};
+  PssParameters parameters = kPssDefaults;
+  QOR_TRY(hash_field, enter_field(fields, 0, omitted));
+  if (hash_field) {
+    QOR_TRY(hash, oid::read_hash_algorithm(*hash_field, kUnsupported));
+    parameters.hash = hash;
+  }
+  QOR_TRY(mask_field, enter_field(fields, 1, omitted));
+  if (mask_field) {
+    QOR_TRY(mask_hash, read_mask_hash(*mask_field));
+    parameters.mask_hash = mask_hash;
+  }
+  QOR_TRY(salt_field, enter_field(fields, 2, omitted));
+  if (salt_field) {
+    QOR_TRY(salt_size, read_salt_size(*salt_field));
+    parameters.salt_size = salt_size;
+  }
+  // Where fields may be left out, one out of its place would otherwise pass for a default.
+  if (omitted == Omitted::Default && !fields.empty()) {
+    QOR_TRY(trailer, fields.next());
+    if (trailer.tag != ber::context(3)) return fail(PKCS7_WRONG_DATA);
+  }
+  return parameters;
 }
 
 Status verify_message(const PublicKey& key, const SignatureScheme& scheme, ByteView message,

@@ -16,10 +16,14 @@ struct SignatureScheme {
   ByteView pss_parameters;  // the whole element; empty for the other kinds
 };
 
+// What a field of RSASSA-PSS-params that is left out means: DER leaves out each field that equals
+// its default, but the C API's reader of the parameters alone has always wanted all of them.
+enum class Omitted : bool { Refused, Default };
+
 // Both fail with PKCS7_WRONG_DATA or PKCS7_UNSUPPORTED_SIGNATURE_SCHEME.
 Result<SignatureScheme> parse_signature_scheme(ByteView algorithm_identifier);
-// RSASSA-PSS-params (RFC 8017, A.2.3), with none of its first three fields left to its default.
-Result<PssParameters> parse_pss_parameters(ByteView der);
+// RSASSA-PSS-params (RFC 8017, A.2.3). The trailer field is not read.
+Result<PssParameters> parse_pss_parameters(ByteView der, Omitted omitted);
 
 // Certificates and signed data have their own statuses for the same two refusals.
 struct Refusals {

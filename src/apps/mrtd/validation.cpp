@@ -35,7 +35,7 @@ Result<bool> digest_matches(const SecurityObject& sod, Report& report) {
 }
 
 Status describe_key(const Certificate& signer, Report& report) {
-  QOR_TRY(key, report.checked(kSodError, signer.key_info()));
+  QOR_TRY(key, report.checked(kSodError, signer.key_info(x509::Moduli::Verifiable)));
   constexpr std::string_view kContains = "Document Signing (DS) certificate contains ";
   if (key.type == x509::KeyType::Rsa) {
     report.line(Level::Result, kContains, "RSA public key");

@@ -65,7 +65,6 @@ TEST(X509Key, UnusableKeysHaveTheirStatuses) {
   // What parsing says, and what verifying with the key says if parsing succeeds.
   const std::tuple<Data, QOR_STATUS, QOR_STATUS> cases[] = {
       {rsa_outline(bytes("00 C5*125")), X509_UNSUPPORTED_PUBLIC_KEY_SIZE, 0},
-      {rsa_outline(bytes("00 C5*1024")), X509_UNSUPPORTED_PUBLIC_KEY_SIZE, 0},
       {rsa_outline(bytes("00 C5*128"), ""), X509_WRONG_DATA, 0},
       {rsa_outline(bytes("00 C5*128"), "02 01 01"), QOR_OK, X509_WRONG_RSA_PUBLIC_KEY_FORMAT},
       {ecc_outline("06 05 2B81040001", "00 04 11*42"), X509_UNSUPPORTED_ECC_CURVE, 0},
@@ -87,6 +86,122 @@ TEST(X509Key, UnusableKeysHaveTheirStatuses) {
     if (parsing == QOR_OK) continue;
     EXPECT_EQ(std::tie(parsed.type, parsed.size, parsed.bits, parsed.curve),
               std::tuple(3, 0, 0, 34));
+  }
+}
+
+TEST(X509Key, ParsingTakesSevenModulusSizesAndVerifyingAnyFrom1024To16384Bits) {
+  // The size of the modulus in bytes, and whether parsing and verifying take it.
+  const std::tuple<uint32_t, bool, bool> cases[] = {
+      {127, false, false}, {128, true, true},   {248, true, true},
+      {320, false, true},  {512, true, true},   {513, false, true},
+      {768, false, true},  {2048, false, true}, {2049, false, false}};
+  for (const auto& [size, listed, verifiable] : cases) {
+    SCOPED_TRACE(size);
+    const Data issuer = rsa_outline(bytes("00") + Data(size, 0xC5));
+    EXPECT_EQ(ParsedKey{issuer}.status, listed ? QOR_OK : X509_UNSUPPORTED_PUBLIC_KEY_SIZE);
+    EXPECT_EQ(checkRSAKeySize(size), listed);
+    // Past the key, the outline's signature algorithm is found to be no AlgorithmIdentifier.
+    EXPECT_EQ(verdict(Outline{}.der(), issuer),
+              verifiable ? PKCS7_WRONG_DATA : X509_UNSUPPORTED_PUBLIC_KEY_SIZE);
+  }
+}
+
+// The certificate with another signatureAlgorithm after its signed part, which is not signed.
+Data said_signed_with(const Data& certificate, const Data& algorithm) {
+  const std::vector<Data> parts = pki::children(certificate);
+  return tlv(0x30, parts.at(0) + algorithm + parts.at(2));
+}
+
+Data outer_algorithm(const Data& certificate) {
+  return std::get<Data>(part_of(certificate, X509GetSignatureAlgorithm));
+}
+
+TEST(X509Signature, RsaKeysOutsideTheSevenSizes) {
+  const pki::Workshop shop;
+  shop.make_key("leaf", pki::named_curve("P-256"));
+  for (const char* key : {"rsa2560", "rsa6144-1"}) {
+    SCOPED_TRACE(key);
+    shop.take_key("root", key);
+    const Data root = shop.self_sign("root");
+    EXPECT_EQ(ParsedKey{root}.status, X509_UNSUPPORTED_PUBLIC_KEY_SIZE);
+    EXPECT_EQ(verdict(root, root), QOR_OK);
+    for (const std::string& scheme : {std::string{"-sha256"}, pki::pss("sha384", "sha256", 48)}) {
+      const Data leaf = shop.issue("leaf", "root", scheme);
+      EXPECT_EQ(verdict(leaf, root), QOR_OK) << scheme;
+      EXPECT_EQ(verdict(pki::replaced(leaf, bytes("'leaf'"), bytes("'loaf'")), root),
+                X509_WRONG_SIGNATURE)
+          << scheme;
+    }
+  }
+}
+
+TEST(X509Signature, PssParametersLeftOutHaveTheirDefaults) {
+  const pki::Workshop shop;
+  shop.make_key("root", pki::rsa(1024));
+  shop.make_key("leaf", pki::named_curve("P-256"));
+  // openssl leaves out each field that equals its default.
+  const std::pair<std::string, const char*> cases[] = {
+      {pki::pss("sha1", "sha1", 20), "every field"},
+      {pki::pss("sha256", "sha256", 20), "the salt size"},
+      {pki::pss("sha256", "sha1", 32), "the mask's hash"},
+      {pki::pss("sha1", "sha512", 32), "the hash"},
+  };
+  for (const auto& [scheme, left_out] : cases) {
+    SCOPED_TRACE(left_out);
+    const Data root = shop.self_sign("root", scheme);
+    const Data leaf = shop.issue("leaf", "root", scheme);
+    EXPECT_EQ(verdict(root, root), QOR_OK);
+    EXPECT_EQ(verdict(leaf, root), QOR_OK);
+    EXPECT_EQ(verdict(pki::replaced(leaf, bytes("'leaf'"), bytes("'loaf'")), root),
+              X509_WRONG_SIGNATURE);
+
+    // The parameters alone, as their reader has always wanted them: all spelled out.
+    const Data algorithm = outer_algorithm(leaf);
+    uint32_t number = 0, size = 0, hash = 0, salt_size = 0;
+    int32_t kind = 0, mask_hash = 0;
+    const uint8_t* parameters = nullptr;
+    ASSERT_EQ(pkcs7ParseDERSignatureScheme(algorithm.data(), &number, &kind, &parameters, &size),
+              QOR_OK);
+    EXPECT_EQ(pkcs7ParseRsaPSSParams(parameters, size, &hash, &mask_hash, &salt_size),
+              PKCS7_WRONG_DATA);
+  }
+}
+
+TEST(X509Signature, PssDefaultsAreSha1AndASaltOf20) {
+  const Data sha1 = tlv(0x30, "06 05 2B0E03021A 05 00");
+  const Data sha256 = tlv(0x30, "06 09 608648016503040201 05 00");
+  const auto hash = [](const Data& algorithm) { return tlv(0xA0, algorithm); };
+  const auto mask = [](const Data& algorithm) {
+    return tlv(0xA1, tlv(0x30, bytes("06 09 2A864886F70D010108") + algorithm));
+  };
+  const auto salt = [](const char* size) { return tlv(0xA2, tlv(0x02, size)); };
+  const auto pss = [](const Data& fields) {
+    return tlv(0x30, bytes("06 09 2A864886F70D01010A") + tlv(0x30, fields));
+  };
+
+  const pki::Workshop shop;
+  shop.make_key("root", pki::rsa(1024));
+  const Data by_default = shop.self_sign("root", pki::pss("sha1", "sha1", 20));
+  const Data sha256_32 = shop.self_sign("root", pki::pss("sha256", "sha256", 32));
+  // Only the signatureAlgorithm after the signed part is replaced: each row tells in its own words
+  // how the certificate was signed, or tells it wrong.
+  const std::tuple<const Data&, Data, QOR_STATUS> cases[] = {
+      {by_default, pss(hash(sha1) + mask(sha1) + salt("14")), QOR_OK},
+      {by_default, pss(hash(sha1)), QOR_OK},
+      {by_default, pss(mask(sha1) + salt("14")), QOR_OK},
+      {by_default, pss(salt("14") + bytes("A3 03 02 01 01")), QOR_OK},
+      {by_default, pss(salt("20")), X509_WRONG_SIGNATURE},
+      {by_default, pss(hash(sha256)), X509_WRONG_SIGNATURE},
+      {by_default, pss(mask(sha1) + hash(sha1)), PKCS7_WRONG_DATA},
+      {by_default, pss(salt("14") + salt("14")), PKCS7_WRONG_DATA},
+      {sha256_32, pss(hash(sha256) + mask(sha256) + salt("20")), QOR_OK},
+      {sha256_32, pss(mask(sha256) + salt("20")), X509_WRONG_SIGNATURE},
+      {sha256_32, pss(hash(sha256) + salt("20")), X509_WRONG_SIGNATURE},
+      {sha256_32, pss(hash(sha256) + mask(sha256)), X509_WRONG_SIGNATURE},
+  };
+  for (const auto& [certificate, algorithm, status] : cases) {
+    SCOPED_TRACE(hex(algorithm));
+    EXPECT_EQ(verdict(said_signed_with(certificate, algorithm), certificate), status);
   }
 }
 

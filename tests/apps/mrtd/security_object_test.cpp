@@ -150,8 +150,21 @@ class SignedSecurityObject : public testing::Test {
  protected:
   Data signed_by(const std::string& kind, const std::string& options) const {
     shop.make_key("signer", kind);
+    return signed_with_key(options);
+  }
+
+  // By the key that the signer already has.
+  Data signed_with_key(const std::string& options) const {
     shop.self_sign("signer");
     return tlv(0x77, shop.sign("signer", pki::kSecurityObjectType, SodOutline{}.lds, options));
+  }
+
+  // With another messageDigest attribute, which is signed.
+  static Data with_digest_changed(const Data& sod) {
+    const Data digest = std::get<Data>(part_of(sod, pkcs7GetLDSSecurityObjectDigest));
+    Data changed = digest;
+    changed.back() ^= 1;
+    return pki::replaced(sod, digest, changed);
   }
 
   pki::Workshop shop;
@@ -177,6 +190,38 @@ TEST_F(SignedSecurityObject, EachKindVerifiesUntilAByteChanges) {
       forged[start + i] ^= 1;
       EXPECT_EQ(verdict(forged), PKCS7_WRONG_SIGNATURE) << "byte " << i;
     }
+  }
+}
+
+TEST_F(SignedSecurityObject, RsaKeysOutsideTheSevenSizes) {
+  for (const char* key : {"rsa2560", "rsa6144-1"}) {
+    SCOPED_TRACE(key);
+    shop.take_key("signer", key);
+    const Data sod = signed_with_key("-md sha256");
+    EXPECT_EQ(verdict(sod), QOR_OK);
+    EXPECT_EQ(verdict(with_digest_changed(sod)), PKCS7_WRONG_SIGNATURE);
+  }
+}
+
+TEST_F(SignedSecurityObject, PssParametersLeftOutHaveTheirDefaults) {
+  const Data sha256 = tlv(0x30, "06 09 608648016503040201 05 00");
+  const Data mask = tlv(0x30, bytes("06 09 2A864886F70D010108") + sha256);
+  const auto pss = [](const Data& fields) {
+    return tlv(0x30, bytes("06 09 2A864886F70D01010A") + tlv(0x30, fields));
+  };
+  // As openssl writes them, with each field left out that equals its default.
+  const std::pair<std::string, Data> cases[] = {
+      {"-md sha1", pss({})},
+      {"-md sha256", pss(tlv(0xA0, sha256) + tlv(0xA1, mask))},
+  };
+  for (const auto& [hash, algorithm] : cases) {
+    SCOPED_TRACE(hash);
+    const Data sod = signed_by(pki::rsa(1024), hash +
+                                                   " -keyopt rsa_padding_mode:pss"
+                                                   " -keyopt rsa_pss_saltlen:20");
+    EXPECT_EQ(part_of(sod, pkcs7GetSignatureAlgorithm), Is{algorithm});
+    EXPECT_EQ(verdict(sod), QOR_OK);
+    EXPECT_EQ(verdict(with_digest_changed(sod)), PKCS7_WRONG_SIGNATURE);
   }
 }
 

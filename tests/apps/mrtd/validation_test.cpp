@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <qor/security_object.h>
+
 #include "passport_fixture.hpp"
-#include "support/scratch.hpp"
+#include "support/outputs.hpp"
+#include "support/pki.hpp"
 
 namespace qor::test {
 namespace {
@@ -112,6 +115,62 @@ TEST(Validation, GenuineDocumentsAreConfirmed) {
          QOR_OK, 1, 1, "verification: SHA256 with RSA\n"},
     });
   }
+}
+
+// The specimen's document signed anew, and the root that issued its signer.
+struct Document {
+  Data root;
+  Data sod;
+
+  void present(Border& border) const {
+    border.passport.files[kSod] = sod;
+    border.folder.write("root.der", root);
+    border.csca = border.folder.path();
+  }
+};
+
+TEST(Validation, GenuineDocumentsSignedAnew) {
+  const pki::Workshop shop;
+  shop.take_key("root", "rsa6144-1");
+  shop.take_key("signer6144", "rsa6144-2");
+  shop.take_key("signer2560", "rsa2560");
+  shop.make_key("signer2048", pki::rsa(2048));
+  const Data lds = std::get<Data>(part_of(specimen("chip/sod.der"), pkcs7GetLDSSecurityObject));
+  // The options of openssl req for both certificates, and those of openssl cms for the document.
+  const auto document = [&](const std::string& signer, const std::string& certificates,
+                            const std::string& signature) {
+    const Data root = shop.self_sign("root", certificates);
+    shop.issue(signer, "root", certificates);
+    return Document{root, tlv(0x77, shop.sign(signer, pki::kSecurityObjectType, lds, signature))};
+  };
+  const std::string pss = " -keyopt rsa_padding_mode:pss -keyopt rsa_pss_saltlen:20";
+  const Document by_6144 = document("signer6144", "-sha256", "-md sha256");
+  const Document by_2560 = document("signer2560", "-sha384", "-md sha384");
+  const Document by_2048 = document("signer2048", "-sha256", "-md sha256");
+  const Document by_default =
+      document("signer2560", pki::pss("sha1", "sha1", 20), "-md sha1" + pss);
+  const Document salt_20 =
+      document("signer6144", pki::pss("sha256", "sha256", 20), "-md sha256" + pss);
+  const auto presenting = [](const Document& signed_anew) {
+    return [&signed_anew](Border& border) { signed_anew.present(border); };
+  };
+  run({
+      {"6144 bits", presenting(by_6144), QOR_OK, 1, 1, "RSA public key size in bits is 6144\n"},
+      {"2560 bits under 6144", presenting(by_2560), QOR_OK, 1, 1,
+       "RSA public key size in bits is 2560\n"},
+      {"2048 bits under 6144", presenting(by_2048), QOR_OK, 1, 1,
+       "RSA public key size in bits is 2048\n"},
+      {"PSS with every default", presenting(by_default), QOR_OK, 1, 1,
+       "verification: RSA-PSS\nSigned Attributes signature is OK.\n"},
+      {"PSS with a salt of 20", presenting(salt_20), QOR_OK, 1, 1,
+       "verification: RSA-PSS\nSigned Attributes signature is OK.\n"},
+      {"a changed name under 6144 bits",
+       [&](Border& border) {
+         by_6144.present(border);
+         border.change_name();
+       },
+       MRTD_EF_DG_WRONG_DATA, 0, 1, "ERROR, HASH IS NOT MATCHING! DATA IS TAMPERED!"},
+  });
 }
 
 TEST(Validation, ChangedDataGroupsAreRefused) {
