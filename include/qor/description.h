@@ -30,8 +30,9 @@ QOR_API const char *GetDllVersionStr(void);
 /**
  * @name GetReaderDescription
  * Several lines about the reader; a query that fails is described in its place. The library owns
- * the text, which lasts for at least the next 15 descriptions, whichever thread asks. With a null
- * handle, each query is described as failing with QOR_DEVICE_WRONG_HANDLE.
+ * the text, which lasts until the same thread asks for a description again, or once the thread has
+ * ended, at least until 15 more threads that asked for one have ended too. With a null handle,
+ * each query is described as failing with QOR_DEVICE_WRONG_HANDLE.
  * @{
  */
 QOR_API const char *GetReaderDescriptionHnd(QOR_HANDLE *handle);

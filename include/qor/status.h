@@ -357,8 +357,8 @@ enum QOR_SESSION_STATUS_CODE {
 
 /**
  * A status as text, such as "[0x08 (8)] QOR_NO_CARD". The library owns the text: that of a named
- * code lasts for good, that of an unnamed code for at least the next 255 unnamed codes' texts,
- * whichever thread asks.
+ * code lasts for good, that of an unnamed code until the same thread calls this again, or once the
+ * thread has ended, at least until 255 more threads that asked for one have ended too.
  */
 QOR_API const char *QOR_Status2String(QOR_STATUS status);
 

@@ -8,7 +8,7 @@
 
 #include "base/names.hpp"
 #include "base/text.hpp"
-#include "base/text_slots.hpp"
+#include "base/thread_texts.hpp"
 
 namespace qor {
 namespace {
@@ -28,7 +28,7 @@ std::string describe(uint32_t status, const char* name) {
 }
 
 // The text of a named code depends on nothing else, so it is made once and kept for good; only
-// unnamed codes take a buffer in turn.
+// unnamed codes are written, each into the buffer of the thread that asks.
 class StatusTexts {
  public:
   explicit StatusTexts(std::span<const Name> names) : names_{names} {
@@ -37,26 +37,40 @@ class StatusTexts {
   }
 
   const char* text(uint32_t status) {
-    for (std::size_t i = 0; i < names_.size(); ++i) {
-      if (names_[i].value == status) return texts_[i].c_str();
-    }
-    const auto buffer = unnamed_.next();
+    if (const std::string* named = named_text(status)) return named->c_str();
+    const auto buffer = unnamed_.buffer();
     copy_text(describe(status, kUnnamed), buffer);
     return buffer.data();
   }
 
+  std::string string(uint32_t status) const {
+    const std::string* named = named_text(status);
+    return named ? *named : describe(status, kUnnamed);
+  }
+
  private:
+  const std::string* named_text(uint32_t status) const {
+    for (std::size_t i = 0; i < names_.size(); ++i) {
+      if (names_[i].value == status) return &texts_[i];
+    }
+    return nullptr;
+  }
+
   std::span<const Name> names_;
   std::vector<std::string> texts_;
-  TextSlots<256, 48> unnamed_;
+  ThreadTexts<48, 255> unnamed_;
 };
+
+StatusTexts& statuses() {
+  static StatusTexts texts{kStatuses};
+  return texts;
+}
 
 }  // namespace
 
-const char* status_text(QOR_STATUS status) {
-  static StatusTexts texts{kStatuses};
-  return texts.text(status);
-}
+const char* status_text(QOR_STATUS status) { return statuses().text(status); }
+
+std::string status_string(QOR_STATUS status) { return statuses().string(status); }
 
 const char* session_status_text(uint32_t status) {
   static StatusTexts texts{kSessionStatuses};

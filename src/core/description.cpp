@@ -6,7 +6,7 @@
 #include "base/hex.hpp"
 #include "base/status_text.hpp"
 #include "base/text.hpp"
-#include "base/text_slots.hpp"
+#include "base/thread_texts.hpp"
 #include "core/commands/identity.hpp"
 #include "core/models.hpp"
 
@@ -21,7 +21,7 @@ auto ask(Reader* reader, Query query) -> decltype(query(*reader)) {
 }
 
 std::string failure(const char* query, QOR_STATUS status) {
-  return format("%s(): %s", query, status_text(status));
+  return format("%s(): %s", query, status_string(status).c_str());
 }
 
 std::string serial_line(Reader* reader) {
@@ -63,8 +63,8 @@ const char* describe_reader(QOR_HANDLE* handle) {
     text += format("ReaderType: %X : %s\n", *type, model_name(*type)) + rule;
   }
 
-  static TextSlots<16, 1025> descriptions;
-  const auto description = descriptions.next();
+  static ThreadTexts<1025, 15> descriptions;
+  const auto description = descriptions.buffer();
   copy_text(text, description);
   return description.data();
 }

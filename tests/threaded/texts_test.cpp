@@ -1,9 +1,14 @@
+#include <algorithm>
 #include <cstdio>
+#include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include <qor/description.h>
+#include <qor/lowlevel/network.h>
 #include <qor/status.h>
 
 namespace qor::test {
@@ -23,6 +28,50 @@ TEST(Texts, ThreadsThatAskAtOnceReadTheirOwn) {
     });
   }
   for (std::thread& thread : threads) thread.join();
+}
+
+// The texts that the library writes afresh for each call; each is asked for with a number that
+// changes it where it can. An ended thread's text lasts until `kept` more such threads have ended.
+struct Kind {
+  const char* name;
+  const char* (*ask)(uint32_t);
+  size_t kept;
+};
+
+const Kind kKinds[] = {
+    {"Status", [](uint32_t n) { return QOR_Status2String(0x10000000 + n); }, 255},
+    {"SessionStatus", [](uint32_t n) { return QOR_SessionStatus2String(0x10000000 + n); }, 255},
+    {"ReaderDescription", [](uint32_t) { return GetReaderDescriptionHnd(nullptr); }, 15},
+    {"BroadcastAddress", [](uint32_t) { return get_local_net_addr(); }, 15},
+};
+
+class EachText : public ::testing::TestWithParam<Kind> {
+ protected:
+  const Kind& kind = GetParam();
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, EachText, ::testing::ValuesIn(kKinds),
+                         [](const auto& row) { return row.param.name; });
+
+TEST_P(EachText, StaysUntilItsThreadAsksAgainAndOutlivesIt) {
+  const char* const mine = kind.ask(1);
+  const std::string text = mine;
+  std::vector<const char*> others;
+  std::thread{[&] {
+    for (uint32_t n = 2; n < 300; ++n) others.push_back(kind.ask(n));
+  }}.join();
+  EXPECT_EQ(mine, text);
+  EXPECT_EQ(std::ranges::count(others, mine), 0);
+  const std::string last = others.back();  // read after its thread has ended
+  EXPECT_EQ(last, kind.ask(299));
+}
+
+TEST_P(EachText, BuffersDoNotGrowWithThreads) {
+  std::set<const char*> buffers;
+  for (uint32_t n = 0; n < 1000; ++n) {
+    std::thread{[&] { buffers.insert(kind.ask(n)); }}.join();
+  }
+  EXPECT_LE(buffers.size(), kind.kept + 16);  // a few for the threads of other tests
 }
 
 }  // namespace

@@ -58,8 +58,9 @@ QOR_API QOR_STATUS OpenNetroReader_auto(QOR_HANDLE *handle, const char *port_nam
 QOR_API int udp_reader_list(void);
 
 /**
- * The broadcast address that udp_reader_list() uses. The library owns the text, which lasts for
- * at least the next 15 calls, whichever thread makes them.
+ * The broadcast address that udp_reader_list() uses. The library owns the text, which lasts until
+ * the same thread calls this again, or once the thread has ended, at least until 15 more threads
+ * that asked for one have ended too.
  */
 QOR_API const char *get_local_net_addr(void);
 

@@ -27,7 +27,7 @@ Result<Apdu> parse_command(ByteView bytes) {
 
 Result<Bytes> crypt(ByteView input, ByteView key, bool encrypting) {
   Result<Bytes> output = encrypting ? encrypt(key, input) : decrypt(key, input);
-  if (!output) std::printf("cbc_encrypt error: %s\n", status_text(output.error()));
+  if (!output) std::printf("cbc_encrypt error: %s\n", status_string(output.error()).c_str());
   return output;
 }
 

@@ -25,7 +25,7 @@ void Report::hex(Level level, std::string_view message, ByteView bytes) {
 }
 
 void Report::status(Level level, std::string_view message, QOR_STATUS status) {
-  line(level, message, status_text(status));
+  line(level, message, status_string(status));
 }
 
 }  // namespace qor::mrtd

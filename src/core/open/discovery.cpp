@@ -6,7 +6,7 @@
 
 #include "base/settings.hpp"
 #include "base/text.hpp"
-#include "base/text_slots.hpp"
+#include "base/thread_texts.hpp"
 #include "core/network_link.hpp"
 #include "link/net.hpp"
 
@@ -120,8 +120,8 @@ std::vector<std::string> find_reader_hosts(uint16_t reader_port, uint16_t local_
 }
 
 const char* broadcast_address_text() {
-  static TextSlots<16, INET_ADDRSTRLEN> texts;
-  const auto text = texts.next();
+  static ThreadTexts<INET_ADDRSTRLEN, 15> texts;
+  const auto text = texts.buffer();
   copy_text(net::host_text(net::local_broadcast_address().value_or(kEveryone)), text);
   return text.data();
 }

@@ -12,6 +12,8 @@ constexpr uint8_t kFormatPicc = 0xFC;
 constexpr uint8_t kIsoFileIds = 0x20;
 constexpr size_t kMaxDfName = 16;
 constexpr size_t kMaxWrite = 1024;
+constexpr size_t kUidSize = 7;
+// The UID, its CRC and the padding, in every kind of session.
 constexpr size_t kEncipheredUidSize = 16;
 
 void enter_application(Tag& tag, uint32_t aid) {
@@ -59,7 +61,13 @@ Result<ByteArray<7>> get_card_uid(Reader& reader, Tag& tag) {
   QOR_TRY(reply, send_command(reader, tag, ByteArray<1>{kGetCardUid}, 1, kPlainCommand));
   if (reply.data.size() < kEncipheredUidSize) return fail(QOR_COMMAND_FAILED);
   QOR_TRY(data, accept_reply(tag, reply, QOR_DESFIRE_ENCIPHERED));
-  return ByteReader{data, kInvalid}.array<7>();
+  // The CRC is searched for, so a longer UID with its own CRC would verify too: only the one
+  // layout is a card UID.
+  if (tag.session_key && (reply.data.size() != kEncipheredUidSize || data.size() != kUidSize)) {
+    tag.last_host_error = QOR_DESFIRE_CRYPTO_ERROR;
+    return fail(kInvalid);
+  }
+  return ByteReader{data, kInvalid}.array<kUidSize>();
 }
 
 Status create_data_file(Reader& reader, Tag& tag, DataFile kind, const NewFile& file) {

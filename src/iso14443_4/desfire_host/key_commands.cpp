@@ -25,7 +25,7 @@ void trace_challenge([[maybe_unused]] uint8_t command,
   const CardBlock block = answer.value_or(CardBlock{});
   log::dp(static_cast<log::Level>(2),
           " Qor_i_block_transceive(0x%02X): status= %s | qor_status= %d\nnum= %d | data= %s",
-          command, status_text(code_of(answer)), static_cast<int>(block.value),
+          command, status_string(code_of(answer)).c_str(), static_cast<int>(block.value),
           static_cast<int>(block.bytes.size()), to_hex(block.bytes).c_str());
 #endif
 }

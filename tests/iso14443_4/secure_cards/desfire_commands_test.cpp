@@ -197,6 +197,39 @@ TEST_P(EachCipher, ChangedAnswersAreRefused) {
   EXPECT_EQ(copy(uid) + Data{settings}, Data(9));
 }
 
+TEST_P(EachCipher, TheUidIsSevenBytesFollowedByTheirCrcAndPadding) {
+  struct Case {
+    Data uid;
+    bool marked;  // padding that starts with 0x80
+    bool good;
+  };
+  const Data uid = card.uid;
+  std::vector<Case> cases{
+      {uid, false, true},
+      {uid, true, true},
+      // A 0x80 inside the padding: a reading that takes the CRC as UID bytes fits instead.
+      {uid + crc_a(uid), true, false},
+  };
+  for (size_t size = 8; size <= 16; ++size) cases.push_back({counting(size, 0x04), false, false});
+
+  for (const Case& row : cases) {
+    SCOPED_TRACE(hex(row.uid) + (row.marked ? " 80" : ""));
+    card.uid = row.uid;
+    card.uid_padding_marked = row.marked;
+    ASSERT_EQ(authenticate(), 0);
+    tag->last_host_error = 0;
+    uint8_t read[8] = {};
+    if (row.good) {
+      EXPECT_EQ(mifare_desfire_get_card_uid(tag, read), 0);
+      EXPECT_EQ(copy(read), uid + Data{0});
+    } else {
+      EXPECT_EQ(error_of([&] { return mifare_desfire_get_card_uid(tag, read); }), EINVAL);
+      EXPECT_EQ(tag->last_host_error, QOR_DESFIRE_CRYPTO_ERROR);
+      EXPECT_EQ(copy(read), Data(8));
+    }
+  }
+}
+
 TEST_P(EachCipher, ASuccessStrippedOfItsCmacIsRefused) {
   enter_application();
   const std::function<int()> commands[] = {

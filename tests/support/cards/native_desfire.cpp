@@ -182,7 +182,8 @@ Data NativeDesfire::plain_command(const Data& command) {
       applications = {{0, application}};
       return success();
     case 0x51: {
-      const Data plain = uid + (session().legacy ? crc_a(uid) : jam_crc32(uid + Data{0x00}));
+      const Data plain = uid + (session().legacy ? crc_a(uid) : jam_crc32(uid + Data{0x00})) +
+                         (uid_padding_marked ? Data{0x80} : Data{});
       if (session_->legacy) session_->iv.clear();
       return Data{0x00} + session_->cipher.encrypt(zero_padded(plain, 16), session_->iv);
     }

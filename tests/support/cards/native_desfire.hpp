@@ -35,6 +35,8 @@ class NativeDesfire : public Card {
 
   std::map<std::uint32_t, Application> applications{{0, {}}};
   std::uint8_t configuration = 0;
+  // Whether GetCardUID pads with 0x80 and then zeros, rather than with zeros only.
+  bool uid_padding_marked = false;
   // Sees each answer, status byte first, on its way out: for faults.
   std::function<void(Data&)> tamper;
 
