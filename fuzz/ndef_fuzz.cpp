@@ -44,11 +44,12 @@ void read_typed() {
   ReadNdefRecord_Text(first);
 }
 
-void exercise(std::uint8_t message, std::uint32_t size) {
+// A Type 4 tag holds one message: writes and erases take any number, and reads find it as first.
+void exercise(std::uint8_t message, std::uint8_t read_as, std::uint32_t size) {
   std::uint8_t totals[3], by_message[QOR_NDEF_COUNTS_SIZE];
   get_ndef_record_count(&totals[0], &totals[1], by_message, &totals[2]);
   read_typed();
-  const std::vector<Data> before = read_payloads(message);
+  const std::vector<Data> before = read_payloads(read_as);
 
   const Data payload = counting(size);
   const std::uint8_t tnf = 1, type = 'T', type_size = 1, id_size = 0;
@@ -57,12 +58,12 @@ void exercise(std::uint8_t message, std::uint32_t size) {
                         &formatted) == QOR_OK) {
     std::vector<Data> after = before;
     if (after.size() < kMostRecords) after.push_back(payload);
-    require(read_payloads(message) == after);
+    require(read_payloads(read_as) == after);
     require(erase_last_ndef_record(message) == QOR_OK);
-    require(read_payloads(message) == before);
+    require(read_payloads(read_as) == before);
   }
   erase_last_ndef_record(message);
-  if (erase_all_ndef_records(message) == QOR_OK) require(read_payloads(message).empty());
+  if (erase_all_ndef_records(message) == QOR_OK) require(read_payloads(read_as).empty());
 }
 
 }  // namespace
@@ -94,6 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       firmware.present(type4);
       std::ranges::copy(content(600), type4.file.begin());
   }
-  exercise(data[0] & 4 ? 2 : 1, 2U * data[1]);
+  const std::uint8_t message = data[0] & 4 ? 2 : 1;
+  exercise(message, data[0] % 4 == 3 ? 1 : message, 2U * data[1]);
   return 0;
 }
