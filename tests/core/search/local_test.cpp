@@ -199,6 +199,7 @@ TEST_F(ResetLine, PinctrlRunsWithoutAShellAndItsFailureShows) {
   EXPECT_EQ(contents("/sys/log"), "4:set 23 op dh\n4:set 23 op dl\n4:set 5 op; exit\n");
   setenv("FAIL", "dh", 1);
   EXPECT_EQ(ReaderHwReset(), 0x1112U);
+  unsetenv("FAIL");
   setenv("PATH", path.c_str(), 1);
 }
 
