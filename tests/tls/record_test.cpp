@@ -202,6 +202,18 @@ TEST(Records, NothingAfterTheServersCloseNotifyIsRead) {
   }
 }
 
+// The close_notify parsed on its own while the start of a record waits in the stream: the next
+// call returns, and that record is dropped with whatever follows it.
+TEST(Records, ARecordLeftHalfWhenTheCloseNotifyIsParsedAloneIsDropped) {
+  Client tls;
+  const Data warning = record(21, {1, 112});
+  const Data closing = record(21, {1, 0});
+  EXPECT_EQ(tls.feed(slice(warning, 0, 6)), 0);
+  EXPECT_EQ(tls_parse_message(tls, closing.data(), size_of(closing), nullptr), size_of(closing));
+  EXPECT_EQ(tls.feed(slice(warning, 6, 1) + record(23, text("x"))), 0);
+  EXPECT_EQ(tls_pending(tls), 0);
+  EXPECT_EQ(tls_remote_error(tls), 0);
+}
 TEST(Records, NoDataLeavesWithoutKeys) {
   EXPECT_EQ(tls_write(Client{}, text("x").data(), 1), QOR_TLS_UNEXPECTED);
   Connection link{"AESGCM"};

@@ -81,7 +81,8 @@ Result<size_t> receive_records(Context& context, ByteView bytes, ChainCheck chec
 Result<size_t> receive_bytes(Context& context, ByteView bytes, ChainCheck check) try {
   ByteQueue& split = context.input;
   size_t completed = 0;
-  while (!split.empty() && !bytes.empty()) {
+  // After the close_notify a record that waits is never parsed, so it would never be dropped.
+  while (!split.empty() && !bytes.empty() && !context.closed_by_server) {
     const auto header = read_record_header(split.view());
     const size_t wanted = header ? header->record_size() : kRecordHeaderSize;
     const ByteView piece = at_most(bytes, wanted - split.size());
