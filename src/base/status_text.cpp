@@ -38,9 +38,7 @@ class StatusTexts {
 
   const char* text(uint32_t status) {
     if (const std::string* named = named_text(status)) return named->c_str();
-    const auto buffer = unnamed_.buffer();
-    copy_text(describe(status, kUnnamed), buffer);
-    return buffer.data();
+    return unnamed_.put(describe(status, kUnnamed));
   }
 
   std::string string(uint32_t status) const {

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "base/text.hpp"
+
 namespace qor {
 
 // Never released: a thread may end, and give its buffer back, after the library's statics are gone.
@@ -77,14 +79,22 @@ std::size_t next_kind() {
 TextPool::TextPool(std::size_t size, std::size_t kept)
     : kind_{next_kind()}, shared_{*new Shared{size, kept}} {}
 
-std::span<char> TextPool::buffer() {
+const char* TextPool::put(std::string_view text) {
+  if (given_back) {
+    // From a destructor that runs after `give_back`, as the thread ends: the buffer goes back as
+    // soon as it is written, and its text lasts as long as those that went back before it.
+    char* const buffer = shared_.take();
+    copy_text(text, {buffer, shared_.size});
+    shared_.give_back(buffer);
+    return buffer;
+  }
   Mine& held = mine[kind_];
   if (!held.buffer) {
     held = {&shared_, shared_.take()};
-    // A call from a destructor that runs after `give_back` keeps its buffer: the thread is ending.
-    if (!given_back) give_back.armed = true;
+    give_back.armed = true;
   }
-  return {held.buffer, shared_.size};
+  copy_text(text, {held.buffer, shared_.size});
+  return held.buffer;
 }
 
 }  // namespace qor

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <cstddef>
-#include <span>
+#include <string_view>
 
 namespace qor {
 
@@ -17,8 +17,8 @@ class TextPool {
   TextPool(const TextPool&) = delete;
   TextPool& operator=(const TextPool&) = delete;
 
-  // The calling thread's buffer, holding its last text.
-  std::span<char> buffer();
+  // Writes the text, cut to fit, into the calling thread's buffer, and returns that buffer.
+  const char* put(std::string_view text);
 
   struct Shared;
 
@@ -30,7 +30,7 @@ class TextPool {
 template <std::size_t Size, std::size_t Kept>
 class ThreadTexts {
  public:
-  std::span<char, Size> buffer() { return pool_.buffer().template first<Size>(); }
+  const char* put(std::string_view text) { return pool_.put(text); }
 
  private:
   TextPool pool_{Size, Kept};

@@ -64,9 +64,7 @@ const char* describe_reader(QOR_HANDLE* handle) {
   }
 
   static ThreadTexts<1025, 15> descriptions;
-  const auto description = descriptions.buffer();
-  copy_text(text, description);
-  return description.data();
+  return descriptions.put(text);
 }
 
 }  // namespace qor

@@ -23,12 +23,18 @@ Status whole(const Result<size_t>& moved, size_t size) {
   return {};
 }
 
-Status flush_link(QOR_HANDLE& handle) {
+// What has come in, and with `outgoing` also what has not yet gone out.
+Status flush_link(QOR_HANDLE& handle, bool outgoing = true) {
   switch (handle.comm.use) {
     case USE_FTDI:
-      return from_ftdi(ftdi::purge(handle.ftHandle));
+      return from_ftdi(outgoing ? ftdi::purge(handle.ftHandle)
+                                : ftdi::purge_input(handle.ftHandle));
     case USE_SERIAL:
-      tty::flush(tty_of(handle));
+      if (outgoing) {
+        tty::flush(tty_of(handle));
+      } else {
+        tty::flush_input(tty_of(handle));
+      }
       pause(kPurgePause);
       return {};
     case USE_NETWORK:
@@ -102,17 +108,17 @@ Status Port::write(ByteView bytes) {
 Status Port::purge() {
   // While cards are reported, what waits is read instead of flushed, so that no event goes with it.
   const bool keep_events = session_runs(handle_) && handle_.comm.use != USE_NETWORK;
-  if (!keep_events) return drop_pending();
-  static_cast<void>(poll_card_events(handle_));
+  if (keep_events) static_cast<void>(poll_card_events(handle_));
   pause(kPurgePause);
-  Status flushed = collect_card_events(handle_) ? Status{} : flush_link(handle_);
+  Status flushed = keep_events && collect_card_events(handle_) ? Status{} : flush_link(handle_);
   pause(kPurgePause);
   return flushed;
 }
 
 Status Port::drop_pending() {
   pause(kPurgePause);
-  Status flushed = flush_link(handle_);
+  // An earlier frame that waited for no answer may still be going out.
+  Status flushed = flush_link(handle_, false);
   pause(kPurgePause);
   return flushed;
 }

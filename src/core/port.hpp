@@ -24,7 +24,8 @@ class Port {
 
   // Drops what is pending in both directions.
   Status purge();
-  // The same without looking for card events first, for a link that carries a card's raw bytes.
+  // Drops what has come in, without looking for card events first, for a link that carries a
+  // card's raw bytes. What is still going out stays.
   Status drop_pending();
   Result<uint32_t> available();
 

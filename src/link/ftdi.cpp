@@ -215,6 +215,12 @@ Status purge(Handle handle) {
   return check(ftdi_tcioflush(device->context.get()));
 }
 
+Status purge_input(Handle handle) {
+  QOR_TRY(device, find(handle));
+  device->waiting = Bytes{};
+  return check(ftdi_tciflush(device->context.get()));
+}
+
 Result<size_t> read(Handle handle, ByteSpan buffer) {
   QOR_TRY(device, find(handle));
   const Deadline deadline{device->read_timeout};

@@ -59,6 +59,8 @@ Status set_speed(Handle handle, uint32_t bits_per_second);
 Status set_read_timeout(Handle handle, Milliseconds timeout);
 Status set_rts(Handle handle, bool asserted);
 Status purge(Handle handle);
+// Drops only what has come in, and leaves what is still on its way out.
+Status purge_input(Handle handle);
 
 // Both give the number of bytes moved. When time runs out, a read is short and a write fails.
 Result<size_t> read(Handle handle, ByteSpan buffer);

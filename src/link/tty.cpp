@@ -116,6 +116,8 @@ Result<uint32_t> available(int fd) {
 
 void flush(int fd) { tcflush(fd, TCIOFLUSH); }
 
+void flush_input(int fd) { tcflush(fd, TCIFLUSH); }
+
 Result<size_t> read(int fd, ByteSpan buffer, Milliseconds timeout) {
   if (timeout < kSlice) return size_t{0};
   return transfer(fd, POLLIN, buffer.size(), Deadline{timeout / kSlice * kSlice},

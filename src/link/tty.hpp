@@ -20,6 +20,8 @@ Status set_speed(int fd, uint32_t bits_per_second);
 Status set_rts(int fd, bool asserted);
 Result<uint32_t> available(int fd);
 void flush(int fd);
+// Drops only what has come in, and leaves what is still on its way out.
+void flush_input(int fd);
 
 // Time-outs count in whole slices.
 inline constexpr Milliseconds kSlice = 50ms;

@@ -82,6 +82,23 @@ TEST_F(Transparent, AFrameDropsWhatAnEarlierAnswerLeft) {
   EXPECT_EQ(hex(two), "66 77");
 }
 
+// A frame that waits for no answer can still be on the line when the next one goes: what is
+// dropped before that is only what has come in.
+TEST_F(Transparent, AFrameLeavesTheOneBeforeItOnItsWay) {
+  rig.bridge.slow_line = true;
+  const uint8_t halt[2] = {0x50, 0x00}, frame[2] = {0x30, 0x04};
+  uint8_t none[1] = {}, two[2] = {};
+  uint32_t received = 0;
+  run({
+      {CALL(pn512_transceive_mode_startHnd(handle, 0, 0, 1, 10'000, 50)),
+       asks("63 08", "10 27 00 00 00") + answers("63")},
+      {CALL(uart_transceive(halt, 2, none, 0, &received)), ""},
+      {CALL(uart_transceive(frame, 2, two, 2, &received)), "> 50 00 30 04 < 11 22"},
+      {CALL(card_transceive_mode_stop()), "> 'exit from transceive mode' < 'OK'"},
+  });
+  EXPECT_EQ(hex(two), "11 22");
+}
+
 TEST(OnANetwork, TheTransparentModeReadsNoAnswer) {
   Firmware firmware;
   firmware.on(0x63, [&](const Call& call) {

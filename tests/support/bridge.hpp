@@ -30,6 +30,9 @@ class Bridge {
   int writes_before_failure = -1;
   unsigned short modem_status = 0;
   std::function<void()> on_idle;  // called when the host reads and nothing waits
+  // When set, what the host writes stays in the bridge until the host next reads, as bytes that
+  // the line has yet to carry out: a purge of the output drops them.
+  bool slow_line = false;
 
   // What the host has done:
   bool open = false;
@@ -37,7 +40,8 @@ class Bridge {
   int latency_ms = 16;
   std::vector<bool> rts_levels;
 
-  Data to_host;  // guarded by the device's lock
+  Data to_host;    // guarded by the device's lock
+  Data to_device;  // the same; written but not yet on the line
 };
 
 // While it lives, `before` runs each time the host begins to list the bus, with the number of that

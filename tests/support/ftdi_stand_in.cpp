@@ -148,6 +148,14 @@ int ftdi_setrts(ftdi_context* context, int level) {
 int ftdi_tcioflush(ftdi_context* context) {
   return transfer(context, [](Bridge& bridge) {
     bridge.to_host.clear();
+    bridge.to_device.clear();
+    return 0;
+  });
+}
+
+int ftdi_tciflush(ftdi_context* context) {
+  return transfer(context, [](Bridge& bridge) {
+    bridge.to_host.clear();
     return 0;
   });
 }
@@ -155,6 +163,8 @@ int ftdi_tcioflush(ftdi_context* context) {
 int ftdi_read_data(ftdi_context* context, unsigned char* buffer, int size) {
   int latency_ms = 0;
   const int count = transfer(context, [&](Bridge& bridge) {
+    const qor::test::Data written = std::exchange(bridge.to_device, {});
+    if (!written.empty() && speeds_match(bridge)) bridge.device.receive(written);
     if (bridge.to_host.empty() && bridge.on_idle) bridge.on_idle();
     const auto taken = std::min<std::ptrdiff_t>(size, std::ssize(bridge.to_host));
     std::copy_n(bridge.to_host.begin(), taken, buffer);
@@ -169,7 +179,12 @@ int ftdi_read_data(ftdi_context* context, unsigned char* buffer, int size) {
 int ftdi_write_data(ftdi_context* context, const unsigned char* data, int size) {
   return transfer(context, [&](Bridge& bridge) {
     if (bridge.writes_before_failure >= 0 && bridge.writes_before_failure-- == 0) return -1;
-    if (speeds_match(bridge)) bridge.device.receive({data, static_cast<std::size_t>(size)});
+    const qor::test::DataView written{data, static_cast<std::size_t>(size)};
+    if (bridge.slow_line) {
+      bridge.to_device.insert(bridge.to_device.end(), written.begin(), written.end());
+    } else if (speeds_match(bridge)) {
+      bridge.device.receive(written);
+    }
     return size;
   });
 }

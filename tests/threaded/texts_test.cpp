@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <set>
 #include <string>
 #include <thread>
@@ -72,6 +73,31 @@ TEST_P(EachText, BuffersDoNotGrowWithThreads) {
     std::thread{[&] { buffers.insert(kind.ask(n)); }}.join();
   }
   EXPECT_LE(buffers.size(), kind.kept + 16);  // a few for the threads of other tests
+}
+
+// A thread-local object whose destructor runs after the thread has handed its texts back.
+struct AtTheEnd {
+  std::function<void()> ask;
+  ~AtTheEnd() {
+    if (ask) ask();
+  }
+};
+thread_local AtTheEnd at_the_end;
+
+TEST_P(EachText, ThreadsThatAskAsTheyEndKeepNoBuffers) {
+  std::set<const char*> buffers;
+  for (uint32_t n = 0; n < 1000; ++n) {
+    const char* last = nullptr;
+    std::thread{[&, n] {
+      at_the_end.ask = [&, n] {
+        buffers.insert(last = kind.ask(n));
+      };  // made before the first text
+      buffers.insert(kind.ask(n));
+    }}.join();
+    ASSERT_NE(last, nullptr);
+    EXPECT_STREQ(last, kind.ask(n));
+  }
+  EXPECT_LE(buffers.size(), kind.kept + 16);
 }
 
 }  // namespace

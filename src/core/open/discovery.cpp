@@ -121,9 +121,7 @@ std::vector<std::string> find_reader_hosts(uint16_t reader_port, uint16_t local_
 
 const char* broadcast_address_text() {
   static ThreadTexts<INET_ADDRSTRLEN, 15> texts;
-  const auto text = texts.buffer();
-  copy_text(net::host_text(net::local_broadcast_address().value_or(kEveryone)), text);
-  return text.data();
+  return texts.put(net::host_text(net::local_broadcast_address().value_or(kEveryone)));
 }
 
 }  // namespace qor
