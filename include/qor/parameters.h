@@ -15,8 +15,10 @@ QOR_BEGIN_DECLS
 
 /**
  * @name GetReaderParameters
- * Reads the record. `lead` receives whatever stands before the other fields. A record of fewer
- * than 29 bytes has no `e`, which is then 0.
+ * Reads the record. `lead` receives whatever stands before the other fields: the record's size
+ * less 16 bytes, or less 17 from 29 bytes on. That can be nothing, and no length tells how much was
+ * written, so the caller who needs it clears `lead` first or knows its reader's record. A record
+ * of fewer than 29 bytes has no `e`, which is then 0.
  *
  * - `lead`: at most `237` bytes, written.
  * @{

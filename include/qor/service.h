@@ -26,7 +26,8 @@ QOR_API QOR_STATUS GetReaderStatus(uint32_t *first, uint32_t *second, uint32_t *
 
 /**
  * @name GetReaderStatusEx
- * Reads the extended status. `length` is the number of bytes stored.
+ * Reads the extended status. The reader's answer starts with the number of status bytes, and
+ * `length` is the number stored: fewer than announced when fewer arrive, which is not an error.
  *
  * - `status`: at most `253` bytes, written.
  * @{

@@ -44,9 +44,10 @@ QOR_API QOR_STATUS pemCertToDer(const char *pem, uint32_t pem_size, uint8_t **ce
  *
  * Only QOR_OK means that it matches. X509_WRONG_SIGNATURE when it does not, and
  * X509_SIGNATURE_NOT_MATCH_CA_PUBLIC_KEY when it was made with the other type of key. The statuses
- * of X509ParsePubKey() concern the issuer, whose RSA modulus may have any size from 1024 to 16384
- * bits, and the PKCS7_* ones the signature algorithm. RSA-PSS parameters that are left out have
- * their defaults (RFC 4055): SHA-1, MGF1 with SHA-1, and a salt of 20 bytes.
+ * of X509ParsePubKey() concern the issuer, whose RSA modulus may have from 128 to 2048 bytes (1024
+ * to 16384 bits, counted in whole bytes), and the PKCS7_* ones the signature algorithm. RSA-PSS
+ * parameters that are left out have their defaults (RFC 4055): SHA-1, MGF1 with SHA-1, and a salt
+ * of 20 bytes.
  *
  * - `cert`: `cert_size` bytes, read.
  * - `issuer`: `issuer_size` bytes, read.
@@ -58,12 +59,14 @@ QOR_API QOR_STATUS X509VerifyDerCertSignature(const uint8_t *cert, uint32_t cert
  * Describes the public key of a certificate, which must be as long as its own header says.
  * `key_type` is a QOR_PUBLIC_KEY_TYPE.
  *
- * RSA: `key` is the modulus, and `params` the exponent's INTEGER element. ECC: `key` is the point
- * 04 X Y and `key_bits` the size of X; a named curve sets `ecc_curve_index`, and for an explicit
- * one `params` is the element with the domain parameters.
+ * RSA: `key` is the modulus, without a leading zero byte, `key_bits` 8 times its bytes, and `params`
+ * the exponent's INTEGER element. ECC: `key` is the point 04 X Y and `key_bits` 8 times the bytes of
+ * X; a named curve sets `ecc_curve_index`, and for an explicit one `params` is the element with the
+ * domain parameters.
  *
- * X509_UNSUPPORTED_PUBLIC_KEY_SIZE unless a modulus has 1024, 1280, 1536, 1984, 2048, 3072 or 4096
- * bits; X509_UNSUPPORTED_ECC_CURVE; X509_UNSUPPORTED_PUBLIC_KEY_TYPE for another algorithm or a
+ * Sizes are counted in whole bytes, so a modulus of 2047 bits counts as 2048.
+ * X509_UNSUPPORTED_PUBLIC_KEY_SIZE unless a modulus has 128, 160, 192, 248, 256, 384 or 512 bytes
+ * (1024, 1280, 1536, 1984, 2048, 3072 or 4096 bits); X509_UNSUPPORTED_ECC_CURVE; X509_UNSUPPORTED_PUBLIC_KEY_TYPE for another algorithm or a
  * compressed point. What does not apply is null, 0, QOR_CURVE_NONE or QOR_PUBLIC_KEY_UNKNOWN.
  */
 QOR_API QOR_STATUS X509ParsePubKey(const uint8_t *cert, const uint8_t **key, uint32_t *key_size,

@@ -84,7 +84,9 @@ class DesfireTransfer : public DesfireTest {
   }
 
   std::string part(size_t start, size_t count) const {
-    return " " + hex(slice(data, start, count)) + " ";
+    std::string spaced{" "};
+    spaced += hex(slice(data, start, count));
+    return spaced += ' ';
   }
 
   // Lets the link fail once, at the host's nth transfer out.

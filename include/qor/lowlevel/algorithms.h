@@ -38,7 +38,10 @@ QOR_API const char *getHashName(uint32_t hash_alg);
 /** A digest's size in bytes, or 0 for a number above 6. */
 QOR_API uint32_t getHashByteSize(uint32_t hash_alg);
 
-/** Whether a modulus of this many bytes has one of the sizes in `rsa_key_byte_sizes`. */
+/**
+ * Whether a modulus of this many bytes is one of the sizes in `rsa_key_byte_sizes`, taken in whole
+ * bytes: 128, 160, 192, 248, 256, 384 or 512.
+ */
 QOR_API bool checkRSAKeySize(uint32_t modulus_size);
 
 /**

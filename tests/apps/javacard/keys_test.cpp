@@ -14,7 +14,8 @@ std::string accepted(const std::function<QOR_STATUS(uint16_t)>& check) {
   for (uint16_t bits = 0; bits <= 4096; ++bits) {
     const QOR_STATUS status = check(bits);
     if (status == QOR_OK) {
-      sizes += (sizes.empty() ? "" : " ") + std::to_string(bits);
+      if (!sizes.empty()) sizes += ' ';
+      sizes += std::to_string(bits);
     } else if (status != QOR_APDU_UNSUPPORTED_KEY_SIZE) {
       return "another status";
     }
