@@ -172,10 +172,11 @@ TEST_P(EachCipher, AuthenticationTakesNothingOnTrust) {
 }
 
 TEST_P(EachCipher, ChangedAnswersAreRefused) {
-  uint8_t uid[8] = {}, settings = 0;
+  uint8_t uid[8] = {}, settings = 0, version = 0;
   std::vector<std::function<int()>> calls{[&] { return mifare_desfire_get_card_uid(tag, uid); }};
   if (cipher.command != 0x0A) {
     calls.emplace_back([&] { return mifare_desfire_get_key_settings(tag, &settings, nullptr); });
+    calls.emplace_back([&] { return mifare_desfire_get_key_version(tag, 0, &version); });
   }
   const std::function<void(Data&)> faults[] = {
       [](Data& answer) { answer[1] ^= 0x01; },
@@ -193,8 +194,10 @@ TEST_P(EachCipher, ChangedAnswersAreRefused) {
     }
     card.tamper = [](Data& answer) { answer.resize(5); };
     EXPECT_EQ(call(), -1);
+    card.tamper = [](Data& answer) { answer = {0x00, 0x42}; };  // a key version without its CMAC
+    EXPECT_EQ(call(), -1);
   }
-  EXPECT_EQ(copy(uid) + Data{settings}, Data(9));
+  EXPECT_EQ(copy(uid) + Data({settings, version}), Data(10));
 }
 
 TEST_P(EachCipher, TheUidIsSevenBytesFollowedByTheirCrcAndPadding) {
