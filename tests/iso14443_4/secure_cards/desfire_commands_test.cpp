@@ -107,6 +107,8 @@ TEST_P(EachCipher, ASessionStaysInStepWithTheCard) {
   EXPECT_EQ(card.configuration, 0x02);
   EXPECT_EQ(mifare_desfire_format_picc(tag), 0);
   EXPECT_EQ(tag->session_key, nullptr);
+  // Both were made with the session key, and go with it.
+  EXPECT_EQ(copy(tag->iv) + copy(tag->cmac), Data(32));
 }
 
 TEST_P(EachCipher, WritesInEveryModeAndInSeveralFrames) {
