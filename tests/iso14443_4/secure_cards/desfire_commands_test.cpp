@@ -171,6 +171,21 @@ TEST_P(EachCipher, AuthenticationTakesNothingOnTrust) {
   };
   EXPECT_EQ(authenticate(), -1);
   EXPECT_EQ(tag->authenticated_key_no, QOR_DESFIRE_NO_KEY);
+
+  // An echo of RndA' wrong in its last byte alone. Outside a legacy authentication the card
+  // chains it on from the host's last block.
+  const NativeDesfire::Key secret = on_card(0x10);
+  const CardCipher card_cipher = (secret.aes ? CardCipher::aes : CardCipher::des)(secret.value);
+  card.tamper = [&](Data& answer) {
+    if (answer[0] != 0x00) return;
+    const Data& token = card.frames.back();
+    const size_t block = card_cipher.block_size();
+    const Data iv = cipher.command == 0x0A ? Data{} : slice(token, token.size() - block, block);
+    answer =
+        Data{0x00} + card_cipher.with_last_byte_changed(slice(answer, 1, answer.size() - 1), iv);
+  };
+  EXPECT_EQ(error_of([&] { return authenticate(); }), EINVAL);
+  EXPECT_EQ(tag->session_key, nullptr);
 }
 
 TEST_P(EachCipher, ChangedAnswersAreRefused) {
