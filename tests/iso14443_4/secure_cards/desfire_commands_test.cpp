@@ -107,6 +107,8 @@ TEST_P(EachCipher, ASessionStaysInStepWithTheCard) {
   EXPECT_EQ(card.configuration, 0x02);
   EXPECT_EQ(mifare_desfire_format_picc(tag), 0);
   EXPECT_EQ(tag->session_key, nullptr);
+  // Both were made with the session key, and go with it.
+  EXPECT_EQ(copy(tag->iv) + copy(tag->cmac), Data(32));
 }
 
 TEST_P(EachCipher, WritesInEveryModeAndInSeveralFrames) {
@@ -169,13 +171,29 @@ TEST_P(EachCipher, AuthenticationTakesNothingOnTrust) {
   };
   EXPECT_EQ(authenticate(), -1);
   EXPECT_EQ(tag->authenticated_key_no, QOR_DESFIRE_NO_KEY);
+
+  // An echo of RndA' wrong in its last byte alone. Outside a legacy authentication the card
+  // chains it on from the host's last block.
+  const NativeDesfire::Key secret = on_card(0x10);
+  const CardCipher card_cipher = (secret.aes ? CardCipher::aes : CardCipher::des)(secret.value);
+  card.tamper = [&](Data& answer) {
+    if (answer[0] != 0x00) return;
+    const Data& token = card.frames.back();
+    const size_t block = card_cipher.block_size();
+    const Data iv = cipher.command == 0x0A ? Data{} : slice(token, token.size() - block, block);
+    answer =
+        Data{0x00} + card_cipher.with_last_byte_changed(slice(answer, 1, answer.size() - 1), iv);
+  };
+  EXPECT_EQ(error_of([&] { return authenticate(); }), EINVAL);
+  EXPECT_EQ(tag->session_key, nullptr);
 }
 
 TEST_P(EachCipher, ChangedAnswersAreRefused) {
-  uint8_t uid[8] = {}, settings = 0;
+  uint8_t uid[8] = {}, settings = 0, version = 0;
   std::vector<std::function<int()>> calls{[&] { return mifare_desfire_get_card_uid(tag, uid); }};
   if (cipher.command != 0x0A) {
     calls.emplace_back([&] { return mifare_desfire_get_key_settings(tag, &settings, nullptr); });
+    calls.emplace_back([&] { return mifare_desfire_get_key_version(tag, 0, &version); });
   }
   const std::function<void(Data&)> faults[] = {
       [](Data& answer) { answer[1] ^= 0x01; },
@@ -193,8 +211,10 @@ TEST_P(EachCipher, ChangedAnswersAreRefused) {
     }
     card.tamper = [](Data& answer) { answer.resize(5); };
     EXPECT_EQ(call(), -1);
+    card.tamper = [](Data& answer) { answer = {0x00, 0x42}; };  // a key version without its CMAC
+    EXPECT_EQ(call(), -1);
   }
-  EXPECT_EQ(copy(uid) + Data{settings}, Data(9));
+  EXPECT_EQ(copy(uid) + Data({settings, version}), Data(10));
 }
 
 TEST_P(EachCipher, TheUidIsSevenBytesFollowedByTheirCrcAndPadding) {

@@ -53,6 +53,16 @@ TEST_F(UltralightCTest, AFailedAuthenticationTransfersNothing) {
   expect(kFactoryKey, QOR_AUTH_ERROR);
   card.tamper = [](Data& answer) { answer.pop_back(); };
   expect(kFactoryKey, QOR_COMMUNICATION_BREAK);
+
+  // A proof of RndA' wrong in its last byte alone, chained on from the host's last block.
+  card.tamper = [&](Data& answer) {
+    if (answer.size() != 11 || answer[0] != 0x00) return;
+    const Data proof = Data{0x00} + CardCipher::des(kFactoryKey)
+                                        .with_last_byte_changed(slice(answer, 1, 8),
+                                                                slice(card.frames.back(), 9, 8));
+    answer = proof + crc_a(proof);
+  };
+  expect(kFactoryKey, QOR_AUTH_ERROR);
 }
 
 TEST_F(UltralightCTest, TransfersStopAtTheFirstPageThatFails) {

@@ -67,6 +67,12 @@ Data CardCipher::cmac(const Data& message, const Data& iv) const {
   return mac;
 }
 
+Data CardCipher::with_last_byte_changed(const Data& cryptogram, const Data& iv) const {
+  Data plain = cbc(cryptogram, iv, false);
+  plain.back() ^= 0x01;
+  return cbc(plain, iv, true);
+}
+
 Data crc_a(const Data& data) {
   std::uint32_t crc = 0x6363;
   for (const std::uint8_t byte : data) {

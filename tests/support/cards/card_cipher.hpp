@@ -23,6 +23,9 @@ class CardCipher {
 
   Data cmac(const Data& message, const Data& iv = {}) const;
 
+  // The cryptogram, in CBC from `iv`, of what `cryptogram` holds with its last byte changed.
+  Data with_last_byte_changed(const Data& cryptogram, const Data& iv = {}) const;
+
  private:
   CardCipher(bool aes, Data key) : aes_(aes), key_(std::move(key)) {}
   const char* name() const { return aes_ ? "AES-128-CBC" : "DES-EDE3-CBC"; }
