@@ -54,6 +54,16 @@ TEST_F(NdefRead, StepsOverTheReservedArea) {
   EXPECT_EQ(records(2), Records{sample("'d'")});
 }
 
+// Too short to say where an area is, so none is left out. In the last one, were the byte after the
+// value (the message TLV's tag) taken for the page size, the area would lie over the record.
+TEST_F(NdefRead, AMemoryControlTlvWithoutAllItsFieldsReservesNothing) {
+  for (const char* memory_control : {"02 00", "02 01 34", "02 02 34 04"}) {
+    SCOPED_TRACE(memory_control);
+    present(tag, "01 03 A0 0C 34 " + std::string{memory_control} + " 03 05 D1 01 01 'Ta' FE");
+    EXPECT_EQ(records(), Records{sample("'a'")});
+  }
+}
+
 TEST_F(NdefRead, LengthsMustAddUp) {
   for (const char* area :
        {"03 8F D1 01 01 'Ta'", "03 FF FFFF D1 01 01 'Ta'", "01 FE 00 03 00 FE",

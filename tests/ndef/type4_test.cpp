@@ -94,6 +94,45 @@ TEST_F(NdefType4, NlenIsWrittenLast) {
   EXPECT_FALSE(wrote());
 }
 
+// A length answered with fewer bytes than asked is no shorter number: NLEN as 00 would make the
+// message empty, and the new record go over the one there.
+TEST_F(NdefType4, AFieldAnsweredShortIsAFault) {
+  tag.set_message(bytes("D1 01 01 'Ta'"));
+  present(tag);
+  const Data stored = tag.file;
+  for (const char* answer : {"00 9000", "9000"}) {
+    SCOPED_TRACE(answer);
+    tag.answers = {{bytes("00 B0 00 00 02"), bytes(answer)}};
+    for (const QOR_STATUS status : {count(), append(sample("'b'")), erase_last()}) {
+      EXPECT_EQ(status, QOR_WRONG_NDEF_CARD_FORMAT);
+    }
+  }
+  tag.answers = {{bytes("00 B0 00 02 03"), bytes("D1 01 9000")}};
+  EXPECT_EQ(append(sample("'b'")), QOR_WRONG_NDEF_CARD_FORMAT);
+  EXPECT_EQ(tag.file, stored);
+}
+
+// NLEN is written only once all before it went in, so a refused write leaves the message whole.
+TEST_F(NdefType4, ARefusedWriteLeavesNlenAsItWas) {
+  const struct {
+    const char* message;
+    const char* refused;
+    bool erases;  // the last record, or else appends one
+  } cases[] = {
+      {"D1 01 01 'Ta'", "00 D6 00 07 07 5A 01 01 01 74 69 07", false},
+      {"D1 01 01 'Ta'", "00 D6 00 02 01 91", false},
+      {"91 01 01 'Ta' 51 01 01 'Tb'", "00 D6 00 02 01 D1", true},
+  };
+  present(tag);
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.refused);
+    tag.set_message(bytes(row.message));
+    tag.answers = {{bytes(row.refused), sw(0x6581)}};
+    EXPECT_EQ(row.erases ? erase_last() : append({2, {'t'}, {'i'}, {7}}), QOR_WRITING_ERROR);
+    EXPECT_EQ(tag.message(), bytes(row.message));
+  }
+}
+
 TEST_F(NdefType4, PiecesFitTheTag) {
   const auto piece_sizes = [&](std::size_t max_write, const char* uid) {
     tag = Type4Tag{1024, max_write};

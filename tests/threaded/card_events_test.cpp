@@ -175,6 +175,74 @@ TEST_F(OwnPolling, HalfAnEventWaitsForItsOtherHalf) {
   removeCallbackHandlers();
 }
 
+// Polls by the application, with the callbacks set and a card in the field.
+class PollingACard : public FirmwareTest {
+ protected:
+  void SetUp() override {
+    firmware.present(card);
+    setCardDetectedCallback(detected);
+    setCardRemovedCallback(removed);
+  }
+  void TearDown() override { removeCallbackHandlers(); }
+
+  Card card;
+};
+
+// Events are kept until a poll reports them, at most 32 at a time, in 511 bytes. One that would
+// fill the last byte is dropped whole: cut, it would lose its mark and run on into the next one.
+TEST_F(PollingACard, AnEventThatDoesNotFitIsDroppedWhole) {
+  std::string text;
+  for (int i = 0; i < 33; ++i) text += "!04A1B2C3D4E5F6!";
+  firmware.send(bytes("'" + text + "!!!!'"));  // 33 of 15 bytes and two of 1: 497
+  firmware.send(bytes("'!04112233445566!'"));
+  EXPECT_EQ(readAsyncUID(handle), QOR_OK);
+  firmware.send(bytes("'!05FF!'"));
+  EXPECT_EQ(readAsyncUID(handle), QOR_OK);
+  Events expected(33, kSeen);
+  expected.insert(expected.end(), {"gone", "gone", "05FF VX_NTAG_213 Infineon Technologies AG"});
+  EXPECT_EQ(journal.take(0), expected);
+}
+
+// Text between two marks that cannot be a UID is noise, a boot message say, and its second mark
+// may open an event.
+TEST_F(PollingACard, NoiseBetweenMarksIsNoEvent) {
+  for (const auto& [text, event] :
+       {std::pair{"'!' 80 '!04A1B2C3D4E5F6!'", kSeen.c_str()}, {"'!' 0D 0A '!!'", "gone"}}) {
+    SCOPED_TRACE(text);
+    firmware.send(bytes(text));
+    EXPECT_EQ(readAsyncUID(handle), QOR_OK);
+    EXPECT_EQ(journal.take(0), Events{event});
+  }
+}
+
+// Each event is reported whatever came of the one before, and the poll gives the first failure.
+TEST_F(PollingACard, APollGivesItsFirstFailure) {
+  const struct {
+    std::vector<uint8_t> refusals;  // the reader's, of each card-type query; 0 answers it
+    QOR_STATUS status;
+    Events events;
+  } cases[] = {
+      {{0x08, 0}, QOR_NO_CARD, {"05FF VX_NTAG_213 Infineon Technologies AG"}},
+      {{0x08, 0x09}, QOR_NO_CARD, {}},
+      {{0, 0x09}, QOR_COMMAND_NOT_SUPPORTED, {kSeen}},
+  };
+  constexpr uint8_t kGetCardType = 0x3C;
+  std::vector<uint8_t> refusals;
+  firmware.intercept = [&](const Call& call) {
+    if (call.code != kGetCardType || refusals.empty()) return false;
+    const uint8_t error = refusals.front();
+    refusals.erase(refusals.begin());
+    if (error != 0) firmware.refuse(error);
+    return error != 0;
+  };
+  for (const auto& row : cases) {
+    refusals = row.refusals;
+    firmware.send(bytes("'!04A1B2C3D4E5F6!!05FF!'"));
+    EXPECT_EQ(readAsyncUID(handle), row.status);
+    EXPECT_EQ(journal.take(0), row.events);
+  }
+}
+
 TEST_F(OwnPolling, APulledCableIsNotTakenForSilence) {
   rig.bridge.unplugged = true;
   EXPECT_EQ(readAsyncUID(handle), 2U);

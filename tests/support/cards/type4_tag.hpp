@@ -1,6 +1,8 @@
 // An NFC Forum Type 4 tag: the NDEF application, its capability container and one NDEF file.
 #pragma once
 
+#include <map>
+
 #include "support/cards/apdu_card.hpp"
 
 namespace qor::test {
@@ -16,6 +18,9 @@ class Type4Tag : public ApduCard {
 
   Data capabilities;
   Data file;  // NLEN, and then the message
+  // For faults: answers given in place of the tag's own to exactly these commands on the NDEF
+  // file, which then do nothing.
+  std::map<Data, Data> answers;
 
  private:
   Data respond(const Data& command) override;
