@@ -5,6 +5,7 @@
 
 #include <qor/lowlevel/helpers.h>
 
+#include "base/ascii.hpp"
 #include "base/heap.hpp"
 #include "base/hex.hpp"
 #include "base/text.hpp"
@@ -47,6 +48,7 @@ const uint8_t* hex_with_colons(ByteView bytes, std::span<char> text) {
 
 int parse_local_time(const char* text, const char* pattern, std::time_t& seconds) {
   std::tm time{};
+  const ascii::CLocale c_locale;  // a ' in the pattern would group the digits as the locale does
   if (std::sscanf(text, pattern, &time.tm_year, &time.tm_mday, &time.tm_mon, &time.tm_hour,
                   &time.tm_min, &time.tm_sec) != 6 ||
       time.tm_year < 0 || time.tm_mon < 0) {

@@ -1,10 +1,10 @@
 #include "core/card_events.hpp"
 
 #include <atomic>
-#include <cctype>
 #include <optional>
 #include <string>
 
+#include "base/ascii.hpp"
 #include "base/hex.hpp"
 #include "base/log.hpp"
 #include "base/text.hpp"
@@ -61,7 +61,7 @@ void keep_events(QOR_HANDLE& handle, std::string& text) {
     const size_t close = text.find(kMark, 1);
     if (close == text.npos) return;
     const std::string uid = text.substr(1, close - 1);
-    const bool is_event = std::ranges::all_of(uid, [](uint8_t c) { return std::isprint(c) != 0; });
+    const bool is_event = std::ranges::all_of(uid, ascii::is_print);
     if (is_event) keep_event(handle, uid);
     text.erase(0, is_event ? close + 1 : close);
   }

@@ -1,8 +1,8 @@
 #include "core/description.hpp"
 
-#include <cctype>
 #include <optional>
 
+#include "base/ascii.hpp"
 #include "base/hex.hpp"
 #include "base/status_text.hpp"
 #include "base/text.hpp"
@@ -27,7 +27,7 @@ std::string failure(const char* query, QOR_STATUS status) {
 std::string serial_line(Reader* reader) {
   const auto serial = ask(reader, read_serial_text);
   if (!serial) return failure("GetReaderSerialDescriptionHnd", serial.error());
-  const std::string text = std::isalnum(serial->front()) != 0
+  const std::string text = ascii::is_alnum(static_cast<char>(serial->front()))
                                ? std::string{field_text(as_text(*serial))}
                                : to_hex(*serial, LetterCase::Upper, ":") + ":";
   return "Serial number: " + text;

@@ -93,7 +93,10 @@ QOR_API const uint8_t *strmem(const uint8_t *data, uint32_t size, const char *wa
 /** The size of an open file, which is left at its start. 0 for null or a file that cannot seek. */
 QOR_API size_t fsizeof(FILE *file);
 
-/** Upper-cases a text in place, up to its terminator or `max_length` characters. */
+/**
+ * Upper-cases the ASCII letters of a text in place, up to its terminator or `max_length`
+ * characters. Other bytes stay as they are, whatever the locale.
+ */
 QOR_API void toUpper(char *text, int max_length);
 
 /** Whether this machine stores integers big-endian. */

@@ -197,7 +197,7 @@ QOR_API uint64_t bin_bcd_to_ll(const uint8_t *bcd, uint32_t size);
 /** @} */
 
 /**
- * Whether isprint() holds for every byte.
+ * Whether every byte is printable ASCII, as isprint() has it in the C locale.
  *
  * - `bytes`: `size` bytes, read.
  */

@@ -55,7 +55,7 @@ QOR_API void ascii_to_hex(const char *characters, uint8_t *bytes, uint32_t *leng
 
 /**
  * Reads a local standard time with a scanf() format of six `int`s: year, day, month, hour, minute,
- * second. 0, or 1 on failure.
+ * second, as the C locale reads them. 0, or 1 on failure.
  */
 QOR_API int strTimeToEpoch(const char *time_text, const char *scanf_format, time_t *seconds);
 

@@ -1,6 +1,6 @@
 #include "apps/crypto/helpers_api.hpp"
 
-#include <cctype>
+#include "base/ascii.hpp"
 
 namespace qor::der {
 
@@ -34,7 +34,7 @@ size_t size_of_file(std::FILE* file) {
 
 void to_upper(char* text, int max_length) {
   for (int i = 0; text && i < max_length && text[i] != '\0'; ++i) {
-    text[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[i])));
+    text[i] = ascii::to_upper(text[i]);
   }
 }
 

@@ -1,8 +1,8 @@
 #include "apps/crypto/names.hpp"
 
-#include <strings.h>
-
 #include <qor/lowlevel/algorithms.h>
+
+#include "base/ascii.hpp"
 
 // Each list is needed twice: as an exported C array, and as a constant for our own use, which a
 // host that defines the same name cannot replace.
@@ -59,7 +59,7 @@ const char* curve_name(uint32_t index) { return name_at(kCurveNames, index); }
 
 std::optional<Curve> curve_from_name(const char* name) {
   for (size_t i = 0; i < kCurveCount; ++i) {
-    if (strcasecmp(name, kCurveNames[i]) == 0) return static_cast<Curve>(i);
+    if (ascii::equal_ignoring_case(name, kCurveNames[i])) return static_cast<Curve>(i);
   }
   return curve_from_backend_name(name);
 }

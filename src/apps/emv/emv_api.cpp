@@ -1,8 +1,7 @@
 #include "apps/emv/emv_api.hpp"
 
-#include <cctype>
-
 #include "apps/emv/commands.hpp"
+#include "base/ascii.hpp"
 #include "base/c_record.hpp"
 
 namespace qor::emv::api {
@@ -76,7 +75,8 @@ Status read_record(Reader& reader, uint8_t sfi, uint8_t number, ByteSpan data, u
 }
 
 bool is_printable(ByteView bytes) {
-  return std::ranges::all_of(bytes, [](uint8_t byte) { return std::isprint(byte) != 0; });
+  return std::ranges::all_of(bytes,
+                             [](uint8_t byte) { return ascii::is_print(static_cast<char>(byte)); });
 }
 
 }  // namespace qor::emv::api

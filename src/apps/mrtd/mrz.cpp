@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "base/ascii.hpp"
+
 namespace qor::mrtd {
 namespace {
 
@@ -36,11 +38,9 @@ constexpr KeyFields kTd1{{5, kNumberLength}, {30, kDateLength}, {38, kDateLength
 constexpr KeyFields kLowerLine{{0, kNumberLength}, {13, kDateLength}, {21, kDateLength}};
 constexpr Checked kPersonalNumber{28, 14};
 
-bool is_digit(char character) { return character >= '0' && character <= '9'; }
-
 Result<unsigned> value_of(char character) {
-  if (is_digit(character)) return character - '0';
-  if (character >= 'A' && character <= 'Z') return character - 'A' + 10;
+  if (ascii::is_digit(character)) return character - '0';
+  if (ascii::is_upper(character)) return character - 'A' + 10;
   if (character == kFiller) return 0;
   return fail(MRTD_MRZ_CHECK_ERROR);
 }
@@ -83,7 +83,7 @@ Result<Format> detect_format(std::string_view mrz) {
   return fail(MRTD_MRZ_CHECK_ERROR);
 }
 
-bool is_numeric(std::string_view text) { return std::ranges::all_of(text, is_digit); }
+bool is_numeric(std::string_view text) { return std::ranges::all_of(text, ascii::is_digit); }
 
 Result<uint8_t> check_digit(std::string_view text) {
   constexpr std::array<unsigned, 3> kWeights{7, 3, 1};

@@ -2,6 +2,7 @@
 
 #include <qor/ndef_typed.h>
 
+#include "base/ascii.hpp"
 #include "base/byte_writer.hpp"
 #include "base/hex.hpp"
 #include "base/text.hpp"
@@ -14,15 +15,10 @@ constexpr size_t kMaxContactField = 50;
 constexpr size_t kOobLengthSize = 2;
 constexpr size_t kDeviceAddressSize = 6;
 
-// Whatever the locale.
-bool is_letter_or_digit(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-}
-
 std::string form_encoded(std::string_view text) {
   std::string encoded;
   for (const char c : text) {
-    if (is_letter_or_digit(c)) {
+    if (ascii::is_alnum(c)) {
       encoded += c;
     } else {
       encoded += c == ' ' ? "+" : format("%%%02X", static_cast<uint8_t>(c));

@@ -1,14 +1,11 @@
 #include "tls/x509/host_name.hpp"
 
+#include "base/ascii.hpp"
+
 namespace qor::tls {
 namespace {
 
-// Not tolower(): the host's locale must have no say.
-char fold(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool same(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, {}, fold, fold);
-}
+bool same(std::string_view a, std::string_view b) { return ascii::equal_ignoring_case(a, b); }
 
 }  // namespace
 

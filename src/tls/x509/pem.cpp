@@ -3,14 +3,14 @@
 #include <iterator>
 #include <optional>
 
+#include "base/ascii.hpp"
 #include "base/base64.hpp"
 
 namespace qor::tls {
 namespace {
 
 bool is_base64_digit(uint8_t c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
-         c == '/';
+  return ascii::is_alnum(static_cast<char>(c)) || c == '+' || c == '/';
 }
 
 }  // namespace
