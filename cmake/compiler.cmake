@@ -21,6 +21,11 @@ endif()
 if(QOR_SANITIZE)
   add_compile_options(-fsanitize=${QOR_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer -g1)
   add_link_options(-fsanitize=${QOR_SANITIZE})
+  # Clang keeps the C++ part of its sanitizer runtimes apart, and a C program that loads the library
+  # needs it all the same.
+  if(CMAKE_C_COMPILER_ID STREQUAL "Clang")
+    add_link_options("$<$<LINK_LANGUAGE:C>:-fsanitize-link-c++-runtime;-lstdc++>")
+  endif()
   # Many large test programs: linking them with the default linker takes longer than running them.
   find_program(QOR_MOLD mold)
   if(QOR_MOLD)
