@@ -14,6 +14,17 @@ Status accept_if(bool good) {
   return {};
 }
 
+template <class Make>
+std::vector<Bytes> pieces(ByteView bytes, size_t size, Make make) {
+  std::vector<Bytes> made;
+  while (!bytes.empty()) {
+    const ByteView piece = at_most(bytes, size);
+    made.push_back(make(piece));
+    bytes = bytes.subspan(piece.size());
+  }
+  return made;
+}
+
 }  // namespace
 
 uint8_t xor_of(ByteView bytes, uint8_t start) {
@@ -27,6 +38,12 @@ Bytes seal(ByteView data) { return ByteWriter{}.bytes(data).u8(checksum(data)).t
 
 bool is_sealed(ByteView block) {
   return !block.empty() && block.back() == checksum(block.first(block.size() - 1));
+}
+
+std::vector<Bytes> sealed_pieces(ByteView bytes, size_t size) { return pieces(bytes, size, seal); }
+
+std::vector<Bytes> counted_pieces(ByteView bytes, size_t size) {
+  return pieces(bytes, size, [](ByteView piece) { return ByteWriter{}.counted(1, piece).take(); });
 }
 
 Intro Intro::command(Request request, uint8_t length) {

@@ -26,6 +26,12 @@ uint8_t checksum(ByteView data);
 Bytes seal(ByteView data);
 bool is_sealed(ByteView block);
 
+// What goes out in pieces of at most `size` bytes. A reader that has taken one piece waits for the
+// rest, so all of them are made before the first goes out: each piece with its checksum, or each
+// after its one-byte length, for a size of at most 255.
+std::vector<Bytes> sealed_pieces(ByteView bytes, size_t size);
+std::vector<Bytes> counted_pieces(ByteView bytes, size_t size);
+
 struct Intro {
   // The first and third byte of each kind of intro.
   struct Kind {

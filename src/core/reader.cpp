@@ -39,11 +39,14 @@ Result<Intro> Reader::begin(Request request, uint8_t length) {
 
 Status Reader::begin_with_block(Request request, ByteView block) {
   if (block.size() > kMaxBlockData) return fail(QOR_PARAMETERS_ERROR);
-  QOR_CHECK(begin(request, low_byte(block.size() + 1)));
-  return write_block(block);
+  return begin_with_sealed(request, seal(block));
 }
 
-Status Reader::write_block(ByteView data) { return port().write(seal(data)); }
+Status Reader::begin_with_sealed(Request request, ByteView sealed) {
+  if (sealed.size() > kMaxBlockData + 1) return fail(QOR_PARAMETERS_ERROR);
+  QOR_CHECK(begin(request, low_byte(sealed.size())));
+  return port().write(sealed);
+}
 
 Result<Intro> Reader::read_intro() {
   Intro intro;

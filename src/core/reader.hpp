@@ -41,13 +41,15 @@ class Reader {
   // A block each way.
   Result<Answer> transact(Request request, ByteView block, Final final = Final::Standard);
 
-  // Their steps, for streams and irregular commands:
+  // Their steps, for streams and irregular commands. Whatever can fail for want of memory is made
+  // before the first byte goes out: a reader that has taken part of a command waits for the rest.
 
   // Purges, sends the intro and reads the first answer. `length` is byte 3 as it is sent.
   Result<Intro> begin(Request request, uint8_t length = 0);
   // begin() and the block, whatever length the acknowledge asks for.
   Status begin_with_block(Request request, ByteView block);
-  Status write_block(ByteView data);
+  // The same for a block with its checksum.
+  Status begin_with_sealed(Request request, ByteView sealed);
   // Seven bytes, not yet judged.
   Result<Intro> read_intro();
   // Like read_intro(), but Final::Patient passes over still-working intros for up to two minutes.

@@ -33,13 +33,11 @@ Result<Reply> refuse_success(Result<Reply> reply, QOR_STATUS failure) {
 }
 
 // False when the reader stops asking before the end.
-Result<bool> send_pieces(Port port, ByteView rest) {
-  while (!rest.empty()) {
+Result<bool> send_pieces(Port port, std::span<const Bytes> pieces) {
+  for (const Bytes& piece : pieces) {
     QOR_TRY(prompt, port.read_byte());
     if (prompt != kSendNextPiece) return false;
-    const ByteView piece = at_most(rest, kPieceSize);
-    QOR_CHECK(port.write(Block{}.counted(1, piece)));
-    rest = rest.subspan(piece.size());
+    QOR_CHECK(port.write(piece));
   }
   return true;
 }
@@ -97,8 +95,9 @@ Result<Reply> exchange(Reader& reader, const Frame& frame) {
 }
 
 Result<Reply> exchange_writing(Reader& reader, const Frame& frame, ByteView rest) {
+  const std::vector<Bytes> pieces = counted_pieces(rest, kPieceSize);
   QOR_CHECK(reader.begin_with_block(frame.request, frame.block));
-  const Result<bool> sent = send_pieces(reader.port(), rest);
+  const Result<bool> sent = send_pieces(reader.port(), pieces);
   // One byte of no meaning closes the transfer. A reader that stopped it has sent that already.
   if (sent && !*sent) return refuse_success(finish(reader, frame), QOR_WRITING_ERROR);
   static_cast<void>(reader.port().read_byte());

@@ -13,12 +13,12 @@ constexpr auto kMaxWorkingTime = 5min;
 constexpr int kMaxResponseBlocks = 8192;
 
 // This command alone has a 16-bit length. Only the first intro is acknowledged.
-Status send_piece(Reader& reader, ByteView piece, bool first, bool last) {
-  const size_t length = piece.size() + 1;
+Status send_piece(Reader& reader, ByteView sealed, bool first, bool last) {
+  const size_t length = sealed.size();
   const Request request{kApdu, low_byte(length >> 8), last ? uint8_t{0} : kMoreFollows};
   QOR_CHECK(first ? status_of(reader.begin(request, low_byte(length)))
                   : reader.port().write(Intro::command(request, low_byte(length)).bytes));
-  return reader.write_block(piece);
+  return reader.port().write(sealed);
 }
 
 // Final::Patient would turn down the acknowledge that asks for the next piece.
@@ -56,14 +56,14 @@ Result<Bytes> transceive_raw(Reader& reader, ByteView command, size_t limit) {
 Result<Intro> send_command_apdu(Reader& reader, ByteView command) {
   if (command.size() < kApduHeaderSize) return fail(QOR_PARAMETERS_ERROR);
   if (command.size() > kMaxCommandApdu) return fail(QOR_MAX_SIZE_EXCEEDED);
-  for (bool first = true;; first = false) {
-    const ByteView piece = at_most(command, kMaxPiece);
-    command = command.subspan(piece.size());
-    QOR_CHECK(send_piece(reader, piece, first, command.empty()));
+  const std::vector<Bytes> pieces = sealed_pieces(command, kMaxPiece);
+  for (size_t index = 0;; ++index) {
+    const bool last = index + 1 == pieces.size();
+    QOR_CHECK(send_piece(reader, pieces[index], index == 0, last));
     static_cast<void>(reader.port().set_timeout(kApduTimeout));  // a dead link shows in the read
     Result<Intro> answer = await_answer(reader);
     static_cast<void>(reader.port().set_timeout(kUsualTimeout));
-    if (!answer || command.empty()) return answer;
+    if (!answer || last) return answer;
   }
 }
 

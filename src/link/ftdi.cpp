@@ -21,6 +21,12 @@ constexpr unsigned short kErasedWord = 0xFFFF;
 using Context = std::unique_ptr<ftdi_context, decltype(&ftdi_free)>;
 
 struct Device {
+  // `waiting` has room for a fetch from the start and keeps its room, so that reading an
+  // acknowledge allocates nothing while the reader waits for the block after it.
+  explicit Device(Context its_context) : context(std::move(its_context)) {
+    waiting.reserve(kMaxFetch);
+  }
+
   Context context;
   Milliseconds read_timeout = 1000ms;
   Bytes waiting;  // fetched from the bridge, not yet read by the caller
@@ -34,6 +40,14 @@ struct Device {
     if (count < 0) return fail(kIoError);
     append(waiting, at_most(chunk, count));
     return {};
+  }
+
+  // In place, and wiped.
+  void take(size_t count) {
+    const auto rest = waiting.begin() + static_cast<std::ptrdiff_t>(count);
+    std::copy(rest, waiting.end(), waiting.begin());
+    wipe(waiting.data() + waiting.size() - count, count);
+    waiting.resize(waiting.size() - count);
   }
 };
 
@@ -122,7 +136,7 @@ class Bus {
     QOR_CHECK(check(ftdi_usb_open_dev(context_.get(), devices_[index]), kDeviceNotOpened));
     ftdi_list_free(&list_);
     context_->usb_write_timeout = kWriteTimeoutMs;
-    auto opened = std::make_shared<Device>(Device{std::move(context_)});
+    auto opened = std::make_shared<Device>(std::move(context_));
 
     const std::lock_guard lock{open_devices().mutex};
     // NOLINTNEXTLINE(performance-no-int-to-ptr): never dereferenced
@@ -211,13 +225,13 @@ Status set_rts(Handle handle, bool asserted) {
 
 Status purge(Handle handle) {
   QOR_TRY(device, find(handle));
-  device->waiting = Bytes{};
+  device->take(device->waiting.size());
   return check(ftdi_tcioflush(device->context.get()));
 }
 
 Status purge_input(Handle handle) {
   QOR_TRY(device, find(handle));
-  device->waiting = Bytes{};
+  device->take(device->waiting.size());
   return check(ftdi_tciflush(device->context.get()));
 }
 
@@ -229,7 +243,7 @@ Result<size_t> read(Handle handle, ByteSpan buffer) {
     if (deadline.passed()) break;
   }
   const size_t count = copy_bytes(device->waiting, buffer);
-  device->waiting = to_bytes(ByteView{device->waiting}.subspan(count));
+  device->take(count);
   return count;
 }
 

@@ -23,8 +23,8 @@ constexpr uint8_t kUnsavedSlot = 16;
 constexpr uint8_t kFailed[] = {0xFE, 0xFE, 0xFE, 0xFE, 0xFE, 0xFE};
 
 Status clear_and_send(Reader& reader, uint8_t operation, uint8_t parameter, ByteView data = {}) {
-  QOR_CHECK(clear_display(reader));
   const Bytes block = data.empty() ? Bytes{} : seal(data);
+  QOR_CHECK(clear_display(reader));
   const Intro intro = Intro::command({kDisplay, operation, parameter}, low_byte(block.size()));
   QOR_TRY(answer, exchange_with_display(reader, intro, block));
   return judge_display_answer(answer, kDisplay);
@@ -45,9 +45,19 @@ struct Transfer {
   std::optional<QOR_STATUS> not_acknowledged;
 };
 
-Status send_plane(Reader& reader, const Transfer& transfer, size_t index, const Plane& plane) {
-  const Bytes block =
-      seal(Block{}.u8(index).be16(transfer.first).be16(transfer.second).bytes(plane));
+// The blocks of a transfer's planes, with their checksums.
+using SealedPlanes = std::array<Bytes, kPlaneCount>;
+
+SealedPlanes seal_planes(const Planes& planes, const Transfer& transfer) {
+  SealedPlanes sealed;
+  for (size_t index = 0; index < planes.size(); ++index) {
+    sealed[index] =
+        seal(Block{}.u8(index).be16(transfer.first).be16(transfer.second).bytes(planes[index]));
+  }
+  return sealed;
+}
+
+Status send_plane(Reader& reader, const Transfer& transfer, ByteView block) {
   // The length takes two bytes here: its own and the first parameter.
   const Intro intro = Intro::command({kTransferPlane, low_byte(block.size() >> 8), transfer.slot},
                                      low_byte(block.size()));
@@ -62,11 +72,15 @@ Status send_plane(Reader& reader, const Transfer& transfer, size_t index, const 
   return judge_display_answer(answer, kTransferPlane);
 }
 
-Status send_planes(Reader& reader, const Planes& planes, const Transfer& transfer) {
-  for (size_t index = 0; index < planes.size(); ++index) {
-    QOR_CHECK(send_plane(reader, transfer, index, planes[index]));
-  }
+Status send_planes(Reader& reader, const SealedPlanes& planes, const Transfer& transfer) {
+  for (const Bytes& block : planes) QOR_CHECK(send_plane(reader, transfer, block));
   return {};
+}
+
+Status save_planes(Reader& reader, const Planes& planes, const Transfer& transfer) {
+  const SealedPlanes sealed = seal_planes(planes, transfer);
+  QOR_CHECK(clear_display(reader));
+  return send_planes(reader, sealed, transfer);
 }
 
 }  // namespace
@@ -78,11 +92,14 @@ Status clear_display(Reader& reader) {
 
 Status show_picture(Reader& reader, const Planes& planes, uint32_t value, uint16_t first,
                     uint16_t second) {
+  const Transfer transfer{kUnsavedSlot, first, second};
+  const SealedPlanes sealed = seal_planes(planes, transfer);
+  const Bytes shown = seal(Block{}.be32(value));
   QOR_CHECK(clear_display(reader));
-  QOR_CHECK(reader.begin_with_block({kDisplay, kShowPicture}, Block{}.be32(value)));
+  QOR_CHECK(reader.begin_with_sealed({kDisplay, kShowPicture}, shown));
   QOR_TRY(answer, reader.read_intro());
   QOR_CHECK(unless_refused(answer));
-  return send_planes(reader, planes, {kUnsavedSlot, first, second});
+  return send_planes(reader, sealed, transfer);
 }
 
 Status show_gallery_picture(Reader& reader, uint8_t index) {
@@ -95,13 +112,11 @@ Status show_last_unsaved_picture(Reader& reader) {
 }
 
 Status save_picture(Reader& reader, const Planes& planes, uint8_t slot) {
-  QOR_CHECK(clear_display(reader));
-  return send_planes(reader, planes, {slot});
+  return save_planes(reader, planes, {slot});
 }
 
 Status save_system_picture(Reader& reader, const Planes& planes, uint8_t slot) {
-  QOR_CHECK(clear_display(reader));
-  return send_planes(reader, planes,
+  return save_planes(reader, planes,
                      {.slot = slot,
                       .intro_not_sent = QOR_DISPLAY_WRITE_CMD_ERROR,
                       .not_acknowledged = QOR_DISPLAY_READ_ACK_ERROR});

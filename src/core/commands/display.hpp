@@ -1,5 +1,6 @@
-// The reader's display. Each operation begins by clearing the image. Unlike other exchanges, most
-// of these do not purge the link first.
+// The reader's display. Each operation begins by clearing the image, and makes what it sends before
+// that, so that it goes whole or not at all. Unlike other exchanges, most of these do not purge the
+// link first.
 #pragma once
 
 #include "core/commands/picture.hpp"

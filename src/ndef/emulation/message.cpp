@@ -31,14 +31,15 @@ Result<Bytes> area_with(ByteView message, size_t area_size) {
   return area;
 }
 
-// The reader answers each piece with one byte, which asks for the next. Gives what it did not take.
-Result<ByteView> send_further_pieces(Port port, ByteView rest) {
-  while (port.read_byte() == kSendMore && !rest.empty()) {
-    const ByteView piece = at_most(rest, kPieceSize);
-    QOR_CHECK(port.write(ByteWriter{}.counted(1, piece)));
-    rest = rest.subspan(piece.size());
+// The reader answers each piece with one byte, which asks for the next. Gives how many pieces it
+// did not take.
+Result<size_t> send_further_pieces(Port port, std::span<const Bytes> pieces) {
+  size_t sent = 0;
+  while (port.read_byte() == kSendMore && sent < pieces.size()) {
+    QOR_CHECK(port.write(pieces[sent]));
+    ++sent;
   }
-  return rest;
+  return pieces.size() - sent;
 }
 
 }  // namespace
@@ -66,11 +67,14 @@ Status load_emulated_record(Reader& reader, const Record& record) {
   QOR_CHECK(check_size(record.payload.size(), QOR_EMULATION_MAX_RAM_PAYLOAD));
   QOR_TRY(area, area_with(encode(record), kRamAreaSize));
   const ByteView first = at_most(area, kPieceSize);
-  QOR_CHECK(
-      reader.begin_with_block({kWriteMessage, kInRam}, Block{}.le16(area.size()).bytes(first)));
-  QOR_TRY(unsent, send_further_pieces(reader.port(), ByteView{area}.subspan(first.size())));
+  Block block;
+  block.le16(area.size()).bytes(first);
+  const std::vector<Bytes> further =
+      counted_pieces(ByteView{area}.subspan(first.size()), kPieceSize);
+  QOR_CHECK(reader.begin_with_block({kWriteMessage, kInRam}, block));
+  QOR_TRY(unsent, send_further_pieces(reader.port(), further));
   QOR_CHECK(reader.read_final(kWriteMessage));
-  if (!unsent.empty()) return fail(QOR_COMMUNICATION_ERROR);
+  if (unsent != 0) return fail(QOR_COMMUNICATION_ERROR);
   return {};
 }
 
