@@ -68,6 +68,31 @@ TEST_F(LocalSearch, EachKindOfPortIsPreferredToTheOnesBeforeItHere) {
   EXPECT_STREQ(devices[0].tty_path, "/dev/ttyUSB7");
 }
 
+// Each port is probed and then opened; standard error is the number that each would be given.
+TEST_F(LocalSearch, NoPortTakesTheNumberOfAClosedStandardStream) {
+  plug_tty("ttyS0", "PLAINTTY");
+  QOR_STATUS searched = QOR_OK;
+  QOR_STATUS listed = QOR_OK;
+  bool search_port_is_ours = false;
+  bool list_port_is_ours = false;
+  {
+    const ClosedStreams closed{STDERR_FILENO};
+    searched = ReaderOpen();
+    search_port_is_ours = is_private(_hnd_qor.fd);
+    ReaderClose();
+    int32_t count = 0;
+    QOR_HANDLE* handle = nullptr;
+    ReaderList_UpdateAndGetCount(&count);
+    listed = ReaderList_OpenByIndex(0, &handle);
+    list_port_is_ours = handle && is_private(handle->fd);
+    do_f_to_all_devices(list_remove);
+  }
+  EXPECT_EQ(searched, QOR_OK);
+  EXPECT_TRUE(search_port_is_ours);
+  EXPECT_EQ(listed, QOR_OK);
+  EXPECT_TRUE(list_port_is_ours);
+}
+
 bool was_asked(const Firmware& reader, uint8_t code) {
   const auto held = reader.lock();
   return std::ranges::count(reader.calls, code, &Call::code) != 0;
