@@ -1,17 +1,16 @@
 #include "base/file.hpp"
 
 #include <cerrno>
-#include <cstdio>
-#include <memory>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace qor {
 namespace {
 
-using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
-
 // Unbuffered, so that no copy of a key file stays behind in the C library.
-File open_file(const std::string& path, const char* mode) {
-  File file{std::fopen(path.c_str(), mode), std::fclose};
+File open_unbuffered(const std::string& path, Access access) {
+  File file = open_file(path, access);
   if (file) std::setvbuf(file.get(), nullptr, _IONBF, 0);
   return file;
 }
@@ -23,8 +22,33 @@ QOR_STATUS open_failure(QOR_STATUS when_missing) {
 
 }  // namespace
 
+int off_standard_streams(int fd) {
+  if (fd < 0 || fd > STDERR_FILENO) return fd;
+  const int moved = fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+  const int error = errno;
+  close(fd);
+  errno = error;
+  return moved;
+}
+
+File open_file(const std::string& path, Access access) {
+  const bool reading = access == Access::Read;
+  const int flags = reading ? O_RDONLY : O_WRONLY | O_CREAT | O_TRUNC;
+  const int fd = off_standard_streams(open(path.c_str(), flags | O_CLOEXEC, 0666));
+  File file{fd >= 0 ? fdopen(fd, reading ? "rb" : "wb") : nullptr, std::fclose};
+  if (fd >= 0 && !file) close(fd);
+  return file;
+}
+
+Folder open_folder(const std::string& path) {
+  const int fd = off_standard_streams(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  Folder folder{fd >= 0 ? fdopendir(fd) : nullptr, closedir};
+  if (fd >= 0 && !folder) close(fd);
+  return folder;
+}
+
 Result<Bytes> read_file(const std::string& path, size_t max_size) {
-  const File file = open_file(path, "rbe");
+  const File file = open_unbuffered(path, Access::Read);
   if (!file) return fail(open_failure(QOR_FILE_NOT_EXISTS));
   Bytes contents;
   Secret<4096> chunk;
@@ -37,7 +61,7 @@ Result<Bytes> read_file(const std::string& path, size_t max_size) {
 }
 
 Status write_file(const std::string& path, ByteView contents) {
-  File file = open_file(path, "wbe");
+  File file = open_unbuffered(path, Access::Write);
   if (!file) return fail(open_failure(QOR_FILE_SYSTEM_PATH_NOT_EXISTS));
   const bool written =
       contents.empty() || std::fwrite(contents.data(), contents.size(), 1, file.get()) == 1;

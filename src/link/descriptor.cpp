@@ -4,9 +4,10 @@
 #include <mutex>
 #include <set>
 
-#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
+
+#include "base/file.hpp"
 
 namespace qor {
 namespace {
@@ -25,13 +26,7 @@ Tickets& tickets() {
 
 }  // namespace
 
-Descriptor::Descriptor(int fd) : fd_(fd) {
-  // In a handle 0 means "none", and a daemon without standard input is given just that.
-  if (fd == 0) {
-    fd_ = fcntl(fd, F_DUPFD_CLOEXEC, 3);
-    close(fd);
-  }
-}
+Descriptor::Descriptor(int fd) : fd_(off_standard_streams(fd)) {}
 
 Descriptor::~Descriptor() {
   if (fd_ >= 0) close(fd_);

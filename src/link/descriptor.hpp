@@ -11,7 +11,8 @@ namespace qor {
 class Descriptor {
  public:
   Descriptor() = default;
-  // Takes the result of open() or socket(), failed or not.
+  // Takes the result of open() or socket(), failed or not, and keeps it off the standard
+  // descriptors (see off_standard_streams()). In a handle 0 means "none" besides.
   explicit Descriptor(int fd);
   Descriptor(Descriptor&& other) noexcept : fd_(other.release()) {}
   Descriptor& operator=(Descriptor other) noexcept {

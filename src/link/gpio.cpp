@@ -80,7 +80,11 @@ bool run_pinctrl(int pin, std::string_view operation) {
   pid_t child = 0;
   errno = posix_spawnp(&child, "pinctrl", nullptr, nullptr, arguments.data(), environ);
   int status = -1;
-  if (errno == 0) TEMP_FAILURE_RETRY(waitpid(child, &status, 0));
+  // A host that ignores SIGCHLD, or reaps every child itself, keeps the status from us: then
+  // waitpid() fails once the child is gone, and a command that was started counts as run.
+  if (errno == 0 && TEMP_FAILURE_RETRY(waitpid(child, &status, 0)) < 0 && errno == ECHILD) {
+    status = 0;
+  }
   if (status > 0) errno = EIO;  // it ran and failed, and perror() would say "Success"
   if (status != 0) std::perror("Error executing pinctrl command");
   return status == 0;

@@ -1,7 +1,6 @@
 #include "link/usb_ttys.hpp"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "base/file.hpp"
 #include "base/settings.hpp"
@@ -15,11 +14,10 @@ constexpr const char* kDevices = "/sys/bus/usb/devices/";
 // Sorted, so that the same reader is found first each time. Empty when the folder cannot be read.
 std::vector<std::string> names_in(const std::string& folder, std::string_view prefix = "") {
   std::vector<std::string> names;
-  std::error_code error;
-  for (std::filesystem::directory_iterator entry{folder, error}, end; !error && entry != end;
-       entry.increment(error)) {
-    const std::string name = entry->path().filename();
-    if (name.starts_with(prefix) && !name.starts_with('.')) names.push_back(name);
+  const Folder listing = open_folder(folder);
+  while (const dirent* const entry = listing ? readdir(listing.get()) : nullptr) {
+    const std::string_view name = entry->d_name;
+    if (name.starts_with(prefix) && !name.starts_with('.')) names.emplace_back(name);
   }
   std::ranges::sort(names);
   return names;

@@ -1,10 +1,12 @@
 // Certificates, keys and roots from files.
+#include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <qor/lowlevel/tls_certificates.h>
 
@@ -14,13 +16,27 @@ using namespace qor::ssl;
 
 namespace {
 
+// Never one of the standard descriptors, which a host with a closed stream gives out next. Read
+// without a stream, so that no copy of a key is left in a buffer of the C library.
 int read_start(const char* path, uint8_t* buffer, int size) {
-  std::FILE* file = path && buffer && size > 0 ? std::fopen(path, "rbe") : nullptr;
-  if (!file) return 0;
-  std::setbuf(file, nullptr);  // no copy of a key is left in the stream's own buffer
-  const size_t count = std::fread(buffer, 1, size, file);
-  std::fclose(file);
-  return static_cast<int>(count);
+  int fd = path && buffer && size > 0 ? open(path, O_RDONLY | O_CLOEXEC) : -1;
+  if (fd >= 0 && fd <= STDERR_FILENO) {
+    const int moved = fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    close(fd);
+    fd = moved;
+  }
+  if (fd < 0) return 0;
+  int count = 0;
+  while (count < size) {
+    const ssize_t got = read(fd, buffer + count, size - count);
+    if (got > 0) {
+      count += static_cast<int>(got);
+    } else if (got == 0 || errno != EINTR) {
+      break;
+    }
+  }
+  close(fd);
+  return count;
 }
 
 // Hands the first `limit` bytes of a file to `load`, and wipes them.

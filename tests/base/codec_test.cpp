@@ -4,6 +4,7 @@
 #include "base/byte_writer.hpp"
 #include "base/file.hpp"
 #include "support/data.hpp"
+#include "support/descriptors.hpp"
 
 namespace qor::test {
 namespace {
@@ -43,6 +44,25 @@ TEST(File, EndlessAndFullFilesAreFailures) {
   EXPECT_EQ(code_of(read_file("/dev/zero", 10'000)), QOR_MAX_SIZE_EXCEEDED);
   EXPECT_EQ(code_of(read_file("/", 10)), QOR_FILE_SYSTEM_ERROR);
   EXPECT_EQ(code_of(write_file("/dev/full", bytes("01"))), QOR_FILE_SYSTEM_ERROR);
+}
+
+// A host started without its standard streams gives their numbers out first.
+TEST(File, NoFileOrFolderTakesTheNumberOfAClosedStandardStream) {
+  bool read_is_ours = false;
+  bool written_is_ours = false;
+  bool folder_is_ours = false;
+  {
+    const ClosedStreams closed{STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO};
+    const File read = open_file("/dev/null", Access::Read);
+    const File written = open_file("/dev/null", Access::Write);
+    const Folder folder = open_folder("/");
+    read_is_ours = read && is_private(fileno(read.get()));
+    written_is_ours = written && is_private(fileno(written.get()));
+    folder_is_ours = folder && is_private(dirfd(folder.get()));
+  }
+  EXPECT_TRUE(read_is_ours);
+  EXPECT_TRUE(written_is_ours);
+  EXPECT_TRUE(folder_is_ours);
 }
 
 }  // namespace

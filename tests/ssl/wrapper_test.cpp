@@ -1,6 +1,10 @@
+#include <climits>
+#include <future>
+
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <qor/lowlevel/tls_context.h>
@@ -8,6 +12,8 @@
 #include <qor/ssl/wrapper.h>
 
 #include "link/net.hpp"
+#include "support/descriptors.hpp"
+#include "support/scratch.hpp"
 #include "support/tls_programs.hpp"
 #include "tls/context.hpp"
 
@@ -183,6 +189,42 @@ TEST_F(Wrapper, AcceptRefusesAClientHello) {
   Data alert(7);
   ASSERT_EQ(read(other.get(), alert.data(), 7), 7);
   EXPECT_EQ(hex(alert), "15 03 03 00 02 02 0A");
+}
+
+// The file is a pipe, so that the read waits while its descriptor is looked at.
+TEST(WrapperFiles, AreNeverReadThroughTheNumberOfAClosedStandardStream) {
+  const Scratch scratch;
+  const std::string path = scratch.path("key.pem");
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  const int ours = open(path.c_str(), O_RDWR | O_CLOEXEC);  // lets the reader open at once
+  ASSERT_GT(ours, STDERR_FILENO);
+  int theirs = -1;
+  bool is_ours = false;
+  int count = 0;
+  {
+    const ClosedStreams closed{STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO};
+    uint8_t buffer[8] = {};
+    auto reading = std::async(std::launch::async, [&] {
+      return _private_tls_read_from_file(path.c_str(), buffer, sizeof buffer);
+    });
+    // readlink() opens nothing that could take a number.
+    while (theirs < 0 && reading.wait_for(0s) != std::future_status::ready) {
+      for (int fd = 0; fd < 64 && theirs < 0; ++fd) {
+        char target[PATH_MAX] = {};
+        const std::string link = "/proc/self/fd/" + std::to_string(fd);
+        if (fd != ours && readlink(link.c_str(), target, sizeof target - 1) > 0 && target == path) {
+          theirs = fd;
+        }
+      }
+    }
+    is_ours = is_private(theirs);
+    [[maybe_unused]] const auto written = write(ours, "PEM", 3);
+    close(ours);
+    count = reading.get();
+  }
+  EXPECT_GT(theirs, STDERR_FILENO);
+  EXPECT_TRUE(is_ours);
+  EXPECT_EQ(count, 3);
 }
 
 }  // namespace

@@ -19,6 +19,15 @@ int checked(int result) {
   return result;
 }
 
+// A test may close a standard descriptor to see that the library never takes its number. The
+// connection accepted meanwhile must not take it either.
+int above_standard_streams(int fd) {
+  if (fd < 0 || fd > STDERR_FILENO) return fd;
+  const int moved = fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+  close(fd);
+  return moved;
+}
+
 void close_once(int& fd) {
   if (fd >= 0) close(std::exchange(fd, -1));
 }
@@ -91,7 +100,7 @@ void Server::serve() {
       take_input();
     } else {
       close_once(line_);  // the newest connection wins
-      line_ = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+      line_ = above_standard_streams(accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC));
     }
   }
 }

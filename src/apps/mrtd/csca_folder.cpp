@@ -2,9 +2,8 @@
 
 #include <vector>
 
-#include <dirent.h>
-
 #include "apps/mrtd/master_list.hpp"
+#include "base/file.hpp"
 
 namespace qor::mrtd {
 namespace {
@@ -14,7 +13,7 @@ constexpr std::string_view kNotFound = "Can not find CSCA (i.e. trust anchor) ce
 
 // The certificate files and then the master lists, each in the order of the directory.
 std::optional<std::vector<std::string>> list_files(const std::string& folder) {
-  const std::unique_ptr<DIR, int (*)(DIR*)> directory{opendir(folder.c_str()), closedir};
+  const Folder directory = open_folder(folder);
   if (!directory) return std::nullopt;
   std::vector<std::string> names;
   while (const dirent* const entry = readdir(directory.get())) {

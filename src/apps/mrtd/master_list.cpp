@@ -2,6 +2,7 @@
 
 #include "apps/crypto/certificate.hpp"
 #include "apps/crypto/oids.hpp"
+#include "base/file.hpp"
 
 namespace qor::mrtd {
 namespace {
@@ -113,7 +114,7 @@ Status MasterList::read_certificate(Bytes& certificate) {
 }
 
 Result<MasterListFile> MasterListFile::open(const std::string& path) {
-  decltype(file) opened{std::fopen(path.c_str(), "rbe"), std::fclose};
+  File opened = open_file(path, Access::Read);
   if (!opened) return fail(ICAO_ML_CAN_NOT_OPEN_FILE);
   QOR_TRY(started, MasterList::start(opened.get()));
   return MasterListFile{std::move(opened), started};

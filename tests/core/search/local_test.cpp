@@ -3,6 +3,8 @@
 #include <functional>
 #include <future>
 
+#include <signal.h>
+
 #include <qor/lowlevel/reader_list.h>
 #include <qor/lowlevel/reset.h>
 #include <qor/lowlevel/tty.h>
@@ -66,6 +68,31 @@ TEST_F(LocalSearch, EachKindOfPortIsPreferredToTheOnesBeforeItHere) {
   QOR_USB_DEVICE devices[2];
   ASSERT_EQ(ListUSBDevices("0403", devices, 2), 1);
   EXPECT_STREQ(devices[0].tty_path, "/dev/ttyUSB7");
+}
+
+// Each port is probed and then opened; standard error is the number that each would be given.
+TEST_F(LocalSearch, NoPortTakesTheNumberOfAClosedStandardStream) {
+  plug_tty("ttyS0", "PLAINTTY");
+  QOR_STATUS searched = QOR_OK;
+  QOR_STATUS listed = QOR_OK;
+  bool search_port_is_ours = false;
+  bool list_port_is_ours = false;
+  {
+    const ClosedStreams closed{STDERR_FILENO};
+    searched = ReaderOpen();
+    search_port_is_ours = is_private(_hnd_qor.fd);
+    ReaderClose();
+    int32_t count = 0;
+    QOR_HANDLE* handle = nullptr;
+    ReaderList_UpdateAndGetCount(&count);
+    listed = ReaderList_OpenByIndex(0, &handle);
+    list_port_is_ours = handle && is_private(handle->fd);
+    do_f_to_all_devices(list_remove);
+  }
+  EXPECT_EQ(searched, QOR_OK);
+  EXPECT_TRUE(search_port_is_ours);
+  EXPECT_EQ(listed, QOR_OK);
+  EXPECT_TRUE(list_port_is_ours);
 }
 
 bool was_asked(const Firmware& reader, uint8_t code) {
@@ -200,6 +227,49 @@ TEST_F(ResetLine, PinctrlRunsWithoutAShellAndItsFailureShows) {
   setenv("FAIL", "dh", 1);
   EXPECT_EQ(ReaderHwReset(), 0x1112U);
   unsetenv("FAIL");
+  setenv("PATH", path.c_str(), 1);
+}
+
+// Many daemons ignore SIGCHLD, or reap every child themselves: then no exit status can be seen, and
+// a pinctrl that was started has run. One that can be seen to fail still fails.
+TEST_F(ResetLine, PinctrlRunsWhereTheHostKeepsItsStatusFromUs) {
+  plug_tty("ttyAMA0", "QR000001");
+  ASSERT_EQ(ReaderOpenEx(1, "/dev/ttyAMA0", QOR_PORT_TTY_GPIO, kNoReset), QOR_OK);
+  write("/sys/bin/pinctrl", "#!/bin/sh\necho \"$*\" >>/sys/log\nexit $STATUS\n");
+  std::filesystem::permissions("/sys/bin/pinctrl", std::filesystem::perms::owner_all);
+  const std::string path = std::getenv("PATH");
+  setenv("PATH", "/sys/bin", 1);
+  const struct {
+    void (*handler)(int);
+    int flags;
+    const char* exit_status;
+    QOR_STATUS reset;
+    int set;
+  } cases[] = {
+      {SIG_IGN, 0, "0", QOR_OK, 0},
+      {SIG_IGN, 0, "1", QOR_OK, 0},
+      {SIG_DFL, SA_NOCLDWAIT, "0", QOR_OK, 0},
+      {SIG_DFL, 0, "0", QOR_OK, 0},
+      {SIG_DFL, 0, "1", 0x1111, -1},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(::testing::Message() << "exit " << row.exit_status << ", flags " << row.flags
+                                      << (row.handler == SIG_IGN ? ", ignored" : ""));
+    setenv("STATUS", row.exit_status, 1);
+    struct sigaction ours {
+    }, host{};
+    ours.sa_handler = row.handler;
+    ours.sa_flags = row.flags;
+    ASSERT_EQ(sigaction(SIGCHLD, &ours, &host), 0);
+    const QOR_STATUS reset = ReaderHwReset();
+    const int set = setGPIOPin(5, "op");
+    sigaction(SIGCHLD, &host, nullptr);
+    EXPECT_EQ(reset, row.reset);
+    EXPECT_EQ(set, row.set);
+    EXPECT_EQ(contents("/sys/log"), "set 23 op dh\nset 23 op dl\nset 5 op\n");
+    std::filesystem::remove("/sys/log");
+  }
+  unsetenv("STATUS");
   setenv("PATH", path.c_str(), 1);
 }
 
