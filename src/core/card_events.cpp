@@ -1,6 +1,9 @@
 #include "core/card_events.hpp"
 
+#include <algorithm>
+#include <array>
 #include <atomic>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -38,10 +41,16 @@ class Polling {
   QOR_HANDLE& handle_;
 };
 
-// The handle keeps each event as its UID (none for a removal) and a closing mark.
+// The handle keeps each event as its UID (none for a removal) and a closing mark. One that would
+// fill the last byte is dropped whole: cut, it would run on into the next. In place, because this
+// runs while a reader may wait for the rest of a command.
 void keep_event(QOR_HANDLE& handle, std::string_view uid) {
-  const std::string kept = std::string{field_text(handle.card_text)}.append(uid) + kMark;
-  if (kept.size() < sizeof handle.card_text) copy_text(kept, handle.card_text);
+  const std::span<char> text{handle.card_text};
+  const size_t used = field_text(text).size();
+  if (used + uid.size() + 1 >= text.size()) return;
+  std::ranges::copy(uid, text.begin() + static_cast<std::ptrdiff_t>(used));
+  text[used + uid.size()] = kMark;
+  text[used + uid.size() + 1] = '\0';
 }
 
 std::optional<std::string> take_event(QOR_HANDLE& handle) {
@@ -53,18 +62,22 @@ std::optional<std::string> take_event(QOR_HANDLE& handle) {
   return uid;
 }
 
-// Keeps the texts between pairs of marks, passes over boot sequences and other noise, and leaves
-// in `text` the start of an event whose end has not come.
-void keep_events(QOR_HANDLE& handle, std::string& text) {
+// Keeps the texts between pairs of marks, and passes over boot sequences and other noise. Gives
+// the end of `text` that starts an event whose end has not come. Allocates nothing.
+std::string_view keep_events(QOR_HANDLE& handle, std::string_view text) {
   for (;;) {
-    text.erase(0, text.find(kMark));
+    text.remove_prefix(std::min(text.find(kMark), text.size()));
     const size_t close = text.find(kMark, 1);
-    if (close == text.npos) return;
-    const std::string uid = text.substr(1, close - 1);
+    if (close == text.npos) return text;
+    const std::string_view uid = text.substr(1, close - 1);
     const bool is_event = std::ranges::all_of(uid, ascii::is_print);
     if (is_event) keep_event(handle, uid);
-    text.erase(0, is_event ? close + 1 : close);
+    text.remove_prefix(is_event ? close + 1 : close);
   }
+}
+
+void keep_events(QOR_HANDLE& handle, std::string& text) {
+  text.erase(0, text.size() - keep_events(handle, std::string_view{text}).size());
 }
 
 Status collect_after(QOR_HANDLE& handle, std::string text) {
@@ -116,17 +129,22 @@ Status report_events(QOR_HANDLE& handle) {
 
 Status collect_card_events(QOR_HANDLE& handle) { return collect_after(handle, ""); }
 
+// Runs between a command's intro and its block, so it allocates nothing: a failure here would leave
+// the reader waiting for the block.
 Status read_past_card_events(QOR_HANDLE& handle, ByteSpan intro) {
   Port port{handle};
-  std::string text;
+  std::array<char, kMaxRead> text;
+  size_t size = 0;
   for (uint32_t count = 0; count < kMaxRead; ++count) {
     QOR_TRY(byte, port.read_byte());
-    if (text.empty() && byte != kMark) {
+    if (size == 0 && byte != kMark) {
       intro[0] = byte;
       return port.read(intro.subspan(1));
     }
-    text += static_cast<char>(byte);
-    keep_events(handle, text);
+    text[size++] = static_cast<char>(byte);
+    const std::string_view rest = keep_events(handle, {text.data(), size});
+    std::memmove(text.data(), rest.data(), rest.size());
+    size = rest.size();
   }
   return fail(QOR_COMMUNICATION_ERROR);
 }

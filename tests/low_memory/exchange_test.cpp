@@ -1,14 +1,17 @@
 #include <qor/apdu.h>
+#include <qor/card_events.h>
 #include <qor/desfire_data.h>
 #include <qor/display.h>
 #include <qor/eeprom.h>
 #include <qor/emulation.h>
+#include <qor/open.h>
 #include <qor/reader_time.h>
 
 #include "failing_allocation.hpp"
 #include "support/cards/apdu_card.hpp"
 #include "support/cards/firmware_desfire.hpp"
 #include "support/fixtures.hpp"
+#include "support/server.hpp"
 
 namespace qor::test {
 namespace {
@@ -16,40 +19,46 @@ namespace {
 // Far more allocations than any of these calls makes.
 constexpr int kMaxAllocations = 2000;
 
+// Fails the allocations of `call`, one in each round, from the first to the last. A round must end
+// in QOR_NO_MEMORY_ERROR, with none of the call's bytes sent to `device` or all of them, and leave
+// the reader ready for the next call. `prepare` readies the device for a call.
+void fail_each_allocation(
+    Sheltered& device, const std::function<QOR_STATUS()>& call,
+    const std::function<void()>& prepare = [] {}) {
+  prepare();
+  ASSERT_EQ(call(), QOR_OK);
+  const Data whole = std::exchange(device.sent, {});
+  for (int index = 0;; ++index) {
+    ASSERT_LT(index, kMaxAllocations);
+    SCOPED_TRACE("allocation " + std::to_string(index));
+    prepare();
+    QOR_STATUS status = QOR_OK;
+    bool failed = false;
+    {
+      const FailingAllocation failing{index};
+      status = call();
+      failed = failing.failed();
+    }
+    if (!failed) {
+      EXPECT_GT(index, 0);
+      EXPECT_EQ(status, QOR_OK);
+      return;
+    }
+    EXPECT_EQ(status, QOR_NO_MEMORY_ERROR);
+    const Data sent = std::exchange(device.sent, {});
+    EXPECT_TRUE(sent.empty() || sent == whole) << hex(sent);
+    prepare();
+    EXPECT_EQ(call(), QOR_OK) << "the call after it";
+    device.sent.clear();
+  }
+}
+
 template <class Inner>
 class LowMemory : public ::testing::Test {
  protected:
-  // Fails the allocations of `call`, one in each round, from the first to the last. A round must
-  // end in QOR_NO_MEMORY_ERROR, with none of the call's bytes sent or all of them, and leave the
-  // reader ready for the next call. `prepare` readies the device for a call.
   void fail_each_allocation(
       const std::function<QOR_STATUS()>& call, const std::function<void()>& prepare = [] {}) {
-    prepare();
-    ASSERT_EQ(call(), QOR_OK);
-    const Data whole = std::exchange(device.sent, {});
-    for (int index = 0;; ++index) {
-      ASSERT_LT(index, kMaxAllocations);
-      SCOPED_TRACE("allocation " + std::to_string(index));
-      prepare();
-      QOR_STATUS status = QOR_OK;
-      bool failed = false;
-      {
-        const FailingAllocation failing{index};
-        status = call();
-        failed = failing.failed();
-      }
-      if (!failed) {
-        EXPECT_GT(index, 0);
-        EXPECT_EQ(status, QOR_OK);
-        return;
-      }
-      EXPECT_EQ(status, QOR_NO_MEMORY_ERROR);
-      const Data sent = std::exchange(device.sent, {});
-      EXPECT_TRUE(sent.empty() || sent == whole) << hex(sent);
-      prepare();
-      EXPECT_EQ(call(), QOR_OK) << "the call after it";
-      device.sent.clear();
-    }
+    test::fail_each_allocation(device, call, prepare);
   }
 
   Inner inner;
@@ -154,6 +163,35 @@ TEST_F(OnScript, ThePlanesOfAPictureGoWholeOrNotAtAll) {
 TEST_F(OnScript, AClearAndTheCommandAfterItGoWholeOrNotAtAll) {
   const std::string steps = asks("A5 A8") + answers("A5") + asks("A5 32", "0C 1E") + answers("A5");
   fail_each_allocation([&] { return Display_ShowTimeHnd(handle, 12, 30); }, expecting(steps));
+}
+
+// With card-ID reporting running, the reader may send card events where an acknowledge is due.
+// They are kept while it waits for the block. Here they are removals and long noise, which ask the
+// reader nothing when they are reported.
+class InSession : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(ReaderOpenEx(1, server.port_name(), 0, kNoReset), QOR_OK);
+    ASSERT_EQ(StartAsyncSession([](const char*, const char*, const char*) {}, nullptr), QOR_OK);
+  }
+  void TearDown() override {
+    EXPECT_EQ(StopAsyncSession(), QOR_OK);
+    ReaderClose();
+  }
+
+  Firmware inner;
+  Sheltered device{inner};
+  Server server{device, Server::Link::Pty};
+};
+
+TEST_F(InSession, EventsBeforeAnAcknowledgeLeaveTheCommandWholeOrNotSent) {
+  inner.on_intro(0x32, [this](const Call& call) {
+    inner.send(bytes("'!!!' 80*30 '!!'"));
+    inner.acknowledge(call);
+    inner.expect_block(call.length, [this, call](const Data&) { inner.answer(call); });
+  });
+  const Data password = bytes("'password'"), time = bytes("18 0C 1F 17 3B 3A");
+  fail_each_allocation(device, [&] { return SetReaderTime(password.data(), time.data()); });
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ Data Type4Tag::respond(const Data& command) {
   if (!active || !apdu || apdu->cla != 0) return sw(0x6E00);
   if (apdu->ins == 0xA4) return select(*apdu);
   if (!selected_) return sw(0x6986);
-  const auto answer = answers.find(command);
+  const auto answer = std::ranges::find(answers, command, &std::pair<Data, Data>::first);
   if (selected_ == &Type4Tag::file && answer != answers.end()) return answer->second;
 
   Data& content = this->*selected_;

@@ -1,7 +1,8 @@
 // An NFC Forum Type 4 tag: the NDEF application, its capability container and one NDEF file.
 #pragma once
 
-#include <map>
+#include <utility>
+#include <vector>
 
 #include "support/cards/apdu_card.hpp"
 
@@ -20,7 +21,7 @@ class Type4Tag : public ApduCard {
   Data file;  // NLEN, and then the message
   // For faults: answers given in place of the tag's own to exactly these commands on the NDEF
   // file, which then do nothing.
-  std::map<Data, Data> answers;
+  std::vector<std::pair<Data, Data>> answers;
 
  private:
   Data respond(const Data& command) override;
