@@ -21,9 +21,10 @@ typedef void (*SessionErrorCallback)(uint32_t session_status, const char *messag
  * ms. A null callback keeps the earlier one. The reader must be on an FTDI or tty link at
  * 1,000,000 or 115,200 bit/s; other speeds give QOR_NOT_IMPLEMENTED.
  *
- * The application may go on using the reader. Callbacks run on the new thread, or inside a call
- * that found a report waiting; they may call the library, but not start or stop the session
- * (QOR_COMMAND_FAILED). SIGUSR1 is the library's until the session stops.
+ * The application may go on using the reader, through the default reader or any handle that
+ * shares its link, such as the one it was copied from. Callbacks run on the new thread, or inside
+ * a call that found a report waiting; they may call the library, but not start or stop the
+ * session (QOR_COMMAND_FAILED). SIGUSR1 is the library's until the session stops.
  */
 QOR_API QOR_STATUS StartAsyncSession(CardDetectedCallback card_detected,
     CardRemovedCallback card_removed);

@@ -13,6 +13,7 @@
 #include "base/text.hpp"
 #include "core/card_names.hpp"
 #include "core/commands/card_type.hpp"
+#include "core/port_lock.hpp"
 
 CardDetectedCallback cardDetectedCallback;
 CardRemovedCallback cardRemovedCallback;
@@ -127,12 +128,13 @@ Status report_events(QOR_HANDLE& handle) {
 
 }  // namespace
 
-Status collect_card_events(QOR_HANDLE& handle) { return collect_after(handle, ""); }
+Status collect_card_events(QOR_HANDLE& handle) { return collect_after(events_home(handle), ""); }
 
 // Runs between a command's intro and its block, so it allocates nothing: a failure here would leave
 // the reader waiting for the block.
 Status read_past_card_events(QOR_HANDLE& handle, ByteSpan intro) {
   Port port{handle};
+  QOR_HANDLE& home = events_home(handle);
   std::array<char, kMaxRead> text;
   size_t size = 0;
   for (uint32_t count = 0; count < kMaxRead; ++count) {
@@ -142,27 +144,30 @@ Status read_past_card_events(QOR_HANDLE& handle, ByteSpan intro) {
       return port.read(intro.subspan(1));
     }
     text[size++] = static_cast<char>(byte);
-    const std::string_view rest = keep_events(handle, {text.data(), size});
+    const std::string_view rest = keep_events(home, {text.data(), size});
     std::memmove(text.data(), rest.data(), rest.size());
     size = rest.size();
   }
   return fail(QOR_COMMUNICATION_ERROR);
 }
 
+// A handle that shares its link with a session polls for the session.
 Status poll_card_events(QOR_HANDLE& handle) {
-  if (handle.polling) return fail(kNoCardText);
-  const Polling polling{handle};
-  QOR_CHECK(collect_card_events(handle));
-  if (field_text(handle.card_text).empty()) return fail(kNoCardText);
-  return report_events(handle);
+  QOR_HANDLE& home = events_home(handle);
+  if (home.polling) return fail(kNoCardText);
+  const Polling polling{home};
+  QOR_CHECK(collect_card_events(home));
+  if (field_text(home.card_text).empty()) return fail(kNoCardText);
+  return report_events(home);
 }
 
 Status poll_card_events_after(QOR_HANDLE& handle, ByteView carried) {
-  if (handle.polling) return {};
-  const Polling polling{handle};
+  QOR_HANDLE& home = events_home(handle);
+  if (home.polling) return {};
+  const Polling polling{home};
   pause(kSettle);
-  QOR_CHECK(collect_after(handle, std::string{as_text(carried)}));
-  if (const Status reported = report_events(handle); !reported) {
+  QOR_CHECK(collect_after(home, std::string{as_text(carried)}));
+  if (const Status reported = report_events(home); !reported) {
     log::dp(log::kPort, "[READ_ASYNC_UID] Failed to get card type, status: %02X", reported.error());
   }
   return {};

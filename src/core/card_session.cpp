@@ -67,6 +67,9 @@ void init_recursive(pthread_mutex_t& mutex) {
 void end_session(QOR_HANDLE& handle) {
   if (stop_signal_is_ours()) sigaction(SIGUSR1, &host_action, nullptr);
   handle.async_thread = 0;
+  // After a call through a copy of the handle that holds the port, so that nothing of the session
+  // stays behind in it.
+  const PortLock lock{&handle};
   handle.card_text[0] = '\0';
   std::atomic_ref{handle.async_session} = 0;
 }
@@ -116,10 +119,14 @@ Status start_card_session(CardDetectedCallback detected, CardRemovedCallback rem
 
 Status stop_card_session() {
   Reader reader = Reader::default_reader();
+  const bool was_running = session_runs(reader.handle());
   QOR_CHECK(stop_thread(reader.handle()));
   set_detected_callback(nullptr);
   set_removed_callback(nullptr);
-  return switch_card_reporting(reader, false);
+  const Status switched = switch_card_reporting(reader, false);
+  // The cards that came while the reader was told to stop belong to the session that has ended.
+  if (was_running) reader.handle().card_text[0] = '\0';
+  return switched;
 }
 
 void* run_card_session(void* handle) {

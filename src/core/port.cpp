@@ -106,8 +106,9 @@ Status Port::write(ByteView bytes) {
 }
 
 Status Port::purge() {
-  // While cards are reported, what waits is read instead of flushed, so that no event goes with it.
-  const bool keep_events = session_runs(handle_) && handle_.comm.use != USE_NETWORK;
+  // While cards are reported on this link, what waits is read instead of flushed, so that no event
+  // goes with it, whichever handle the call came through.
+  const bool keep_events = session_on_link(handle_) && handle_.comm.use != USE_NETWORK;
   if (keep_events) static_cast<void>(poll_card_events(handle_));
   pause(kPurgePause);
   Status flushed = keep_events && collect_card_events(handle_) ? Status{} : flush_link(handle_);

@@ -50,8 +50,9 @@ Status Reader::begin_with_sealed(Request request, ByteView sealed) {
 
 Result<Intro> Reader::read_intro() {
   Intro intro;
-  QOR_CHECK(session_runs(handle_) ? read_past_card_events(handle_, intro.bytes)
-                                  : port().read(intro.bytes));
+  const bool texts_may_come = passes_card_texts_ || session_on_link(handle_);
+  QOR_CHECK(texts_may_come ? read_past_card_events(handle_, intro.bytes)
+                           : port().read(intro.bytes));
   return intro;
 }
 

@@ -21,11 +21,19 @@ struct Answer {
   ByteReader fields() const& { return ByteReader{data}; }
 };
 
-// A view of a handle: cheap to make, and without state of its own.
+// A view of a handle: cheap to make, and without state of its own beyond one switch.
 class Reader {
  public:
   explicit Reader(QOR_HANDLE& handle) : handle_(handle) {}
   static Reader default_reader() { return Reader{_hnd_qor}; }
+
+  // The same view, passing over card texts in front of each intro as a session does, for commands
+  // that switch card reporting: a card may come just before the reader answers.
+  Reader passing_card_texts() const {
+    Reader passing{handle_};
+    passing.passes_card_texts_ = true;
+    return passing;
+  }
 
   QOR_HANDLE& handle() const { return handle_; }
   Port port() const { return Port{handle_}; }
@@ -50,7 +58,8 @@ class Reader {
   Status begin_with_block(Request request, ByteView block);
   // The same for a block with its checksum.
   Status begin_with_sealed(Request request, ByteView sealed);
-  // Seven bytes, not yet judged.
+  // Seven bytes, not yet judged. Where card texts may come before them, those are kept for the
+  // next poll.
   Result<Intro> read_intro();
   // Like read_intro(), but Final::Patient passes over still-working intros for up to two minutes.
   Result<Intro> await_intro(Command command, Final final);
@@ -62,6 +71,7 @@ class Reader {
 
  private:
   QOR_HANDLE& handle_;
+  bool passes_card_texts_ = false;
 };
 
 }  // namespace qor

@@ -1,11 +1,13 @@
 #include <condition_variable>
 #include <csignal>
+#include <optional>
 
 #include <qor/lowlevel/card_polling.h>
 #include <qor/lowlevel/tls_request.h>
 #include <qor/qor.h>
 
 #include "support/cards/apdu_card.hpp"
+#include "support/cards/type2_tag.hpp"
 #include "support/fixtures.hpp"
 #include "support/server.hpp"
 
@@ -152,6 +154,112 @@ TEST_F(Session, ACallbackMayUseTheReaderButNotStopTheSession) {
   ASSERT_EQ(ReaderOpenEx(1, server.port_name(), 0, kNoReset), QOR_OK);  // nor does this upset it
   firmware.send(bytes("'!!'"));
   EXPECT_EQ(journal.take(1), Events{"77[0x1001 (4097)] QOR_COMMAND_FAILED"});
+}
+
+// A card can come just as the reader is told to start or stop reporting, before it answers.
+TEST_F(Session, ACardThatComesAsTheReportsAreSwitchedDoesNotFailTheSwitch) {
+  constexpr uint8_t kSetCardReporting = 0x3D;
+  enum When { kNever, kSwitchingOn, kSwitchingOff };
+  std::atomic<When> comes{kNever};
+  {
+    const auto held = firmware.lock();
+    firmware.intercept = [&](const Call& call) {
+      const When now = (call.par0 & 1) != 0 ? kSwitchingOn : kSwitchingOff;
+      if (call.code == kSetCardReporting && comes == now) {
+        firmware.send(bytes("'!04A1B2C3D4E5F6!'"));
+      }
+      return false;
+    };
+  }
+  comes = kSwitchingOn;
+  ASSERT_EQ(StartAsyncSession(detected, removed), QOR_OK);
+  EXPECT_EQ(journal.take(1), Events{kSeen});  // reported by the session
+
+  comes = kSwitchingOff;
+  EXPECT_EQ(StopAsyncSession(), QOR_OK);
+  {
+    const auto held = firmware.lock();
+    EXPECT_FALSE(firmware.reports_cards);
+  }
+  // The card came to a session that has ended: nothing of it is left for a later poll.
+  setCardDetectedCallback(detected);
+  EXPECT_EQ(readAsyncUID(&_hnd_qor), 1U);
+
+  // Switched by an application that polls for itself: the card waits for its poll.
+  comes = kSwitchingOn;
+  EXPECT_EQ(SetAsyncCardIdSendConfig(1, 1, '!', '!', 1, 1000000), QOR_OK);
+  EXPECT_EQ(readAsyncUID(&_hnd_qor), QOR_OK);
+  removeCallbackHandlers();
+  EXPECT_EQ(journal.take(1), Events{kSeen});
+
+  const auto held = firmware.lock();
+  firmware.intercept = nullptr;
+}
+
+// The session's calls and a handle that the default reader is a copy of share one link, over a tty
+// or an FTDI bridge.
+class SharedLink : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    tag.set_pages(4, kPages);
+    firmware.present(tag);
+    if (GetParam()) {
+      rig.emplace(firmware);
+      handle = rig->handle;
+    } else {
+      server.emplace(firmware, Server::Link::Pty);
+      handle = Qor_Hnd_Create();
+      ASSERT_EQ(ReaderOpenExHnd(handle, 1, server->port_name(), 0, kNoReset), QOR_OK);
+    }
+    Qor_Hnd_SetGlobal(handle);
+  }
+  void TearDown() override {
+    EXPECT_EQ(StopAsyncSession(), QOR_OK);
+    EXPECT_EQ(journal.take(0), Events{});
+    if (rig) return;  // which forgets the default reader itself
+    Qor_Hnd_Destroy(handle);
+    _hnd_qor = {};
+  }
+
+  const Data kPages = bytes("11121314 21222324 31323334 41424344");
+  Firmware firmware;
+  Type2Tag tag = Type2Tag::ntag213();
+  std::optional<Rig> rig;
+  std::optional<Server> server;
+  QOR_HANDLE* handle = nullptr;
+};
+
+INSTANTIATE_TEST_SUITE_P(Links, SharedLink, ::testing::Bool(),
+                         [](const auto& link) { return link.param ? "Ftdi" : "Tty"; });
+
+TEST_P(SharedLink, EveryEventArrivesAndEveryCallGetsItsOwnAnswer) {
+  constexpr size_t kEvents = 20;
+  ASSERT_EQ(StartAsyncSession(detected, removed), QOR_OK);
+  std::atomic<bool> done{false};
+  std::thread calls{[&] {
+    while (!done) {
+      uint32_t type = 0;
+      EXPECT_EQ(GetReaderTypeM(handle, &type), QOR_OK);
+      EXPECT_EQ(type, firmware.reader_type);
+      Data page(16);
+      EXPECT_EQ(BlockRead_AKM1M(handle, page.data(), 4, QOR_MIFARE_KEY_A), QOR_OK);
+      EXPECT_EQ(page, kPages);
+    }
+  }};
+  Events expected;
+  for (size_t i = 0; i < kEvents; ++i) {
+    const bool comes = i % 2 == 0;
+    if (comes) {
+      firmware.present(tag);
+    } else {
+      firmware.send(bytes("'!!'"));  // a text only: the card stays for the reads
+    }
+    expected.push_back(comes ? kSeen : "gone");
+    std::this_thread::sleep_for(i * 7ms);
+  }
+  EXPECT_EQ(journal.take(kEvents), expected);
+  done = true;
+  calls.join();
 }
 
 TEST_F(Session, NeedsOneOfTwoSpeeds) {

@@ -21,7 +21,8 @@ Status write_card_reporting(Reader& reader, const CardReporting& reporting) {
   // The inner checksum covers the flags too, although they travel in the intro.
   const Bytes stored =
       seal(Block{}.u8(flags).u8(reporting.prefix).u8(reporting.suffix).le32(reporting.baud_rate));
-  return reader.send({kSetCardReporting, flags}, ByteView{stored}.subspan(1));
+  // A card may be reported, under the old settings, just before the reader answers.
+  return reader.passing_card_texts().send({kSetCardReporting, flags}, ByteView{stored}.subspan(1));
 }
 
 Result<Stored<CardReporting>> read_card_reporting(Reader& reader) {
