@@ -100,8 +100,9 @@ void Workshop::take_key(const std::string& name, const std::string& key) const {
 }
 
 Data Workshop::self_sign(const std::string& name, const std::string& options) const {
+  const bool own_key_id = options.find("subjectKeyIdentifier=") != std::string::npos;
   openssl("req -config /dev/null -x509 -subj /CN=" + name + " -key " + name + ".key -out " + name +
-          ".pem -addext subjectKeyIdentifier=hash " + options);
+          ".pem " + (own_key_id ? "" : "-addext subjectKeyIdentifier=hash ") + options);
   return openssl("x509 -outform DER -in " + name + ".pem");
 }
 

@@ -38,7 +38,8 @@ std::string pss(const std::string& hash, const std::string& mask_hash, int salt_
 inline constexpr const char* kSecurityObjectType = "2.23.136.1.1.1";
 inline constexpr const char* kMasterListType = "2.23.136.1.1.2";
 
-// A party NAME has the files NAME.key and NAME.pem, and the subject CN=NAME.
+// A party NAME has the files NAME.key and NAME.pem, and the subject CN=NAME. Its certificate's
+// subject key identifier is the SHA-1 digest of its key, unless `options` add one of their own.
 class Workshop : public Scratch {
  public:
   void make_key(const std::string& name, const std::string& kind) const;

@@ -33,9 +33,13 @@ Result<Extension> find_extension(ByteView extensions, ByteView identifier) {
 Result<ByteView> find_subject_key_id(ByteView extensions) {
   QOR_TRY(extension, find_extension(extensions, oid::x509ext_ski));
   const ByteView value = extension.value.value;
-  // Some issuers store the SHA-1 digest bare, without its own OCTET STRING.
-  if (value.size() == crypto::digest_size(crypto::Hash::Sha1)) return value;
-  return der::contents(ber::Reader{value, X509_WRONG_DATA}.expect(ber::kOctetString));
+  ber::Reader reader{value, X509_WRONG_DATA};
+  const auto id = reader.expect(ber::kOctetString);
+  // Some issuers store the SHA-1 digest bare, without its own OCTET STRING. An identifier may have
+  // any length, and one of 18 bytes fills 20 with its tag and length, so that is read first.
+  const bool whole = id && reader.empty();
+  if (!whole && value.size() == crypto::digest_size(crypto::Hash::Sha1)) return value;
+  return der::contents(id);
 }
 
 Result<ByteView> find_authority_key_id(ByteView extensions) {

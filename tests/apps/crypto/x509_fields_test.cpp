@@ -167,6 +167,33 @@ TEST(X509Files, PemOrDer) {
   }
 }
 
+TEST(X509Files, KeyIdentifiersOfAnyLength) {
+  const pki::Workshop shop;
+  shop.make_key("root", pki::named_curve("P-256"));
+  shop.make_key("leaf", pki::named_curve("P-256"));
+  // The value of -addext subjectKeyIdentifier, and the identifier. Each but the DER: form, which is
+  // stored bare, has an OCTET STRING of its own; 18 bytes so stored fill 20, as a bare SHA-1
+  // digest does.
+  const std::pair<std::string, Data> cases[] = {
+      {"0102030405060708090A0B0C0D0E0F101112", bytes("0102030405060708090A0B0C0D0E0F101112")},
+      {"0102030405060708090A0B0C0D0E0F1011121314",
+       bytes("0102030405060708090A0B0C0D0E0F1011121314")},
+      {"0102030405060708", bytes("0102030405060708")},
+      {"DER:0102030405060708090A0B0C0D0E0F1011121314",
+       bytes("0102030405060708090A0B0C0D0E0F1011121314")},
+  };
+  for (const auto& [value, id] : cases) {
+    SCOPED_TRACE(value);
+    const Data root = shop.self_sign("root", "-addext subjectKeyIdentifier=" + value);
+    EXPECT_EQ(key_id(root, X509GetSKIFromCert), Is{id});
+    const Data extensions = std::get<Data>(part_of(root, X509GetExtensionsSeq));
+    EXPECT_EQ(key_id(extensions, X509GetSKIFromExtension), Is{id});
+    if (value.starts_with("DER:")) continue;  // openssl finds no identifier there for a leaf
+    const Data leaf = shop.issue("leaf", "root");
+    EXPECT_EQ(key_id(leaf, X509GetAKIFromCert), Is{id});
+  }
+}
+
 TEST(X509Files, PemBodies) {
   const std::string begin = "-----BEGIN CERTIFICATE-----";
   const std::string end = "-----END CERTIFICATE-----";

@@ -173,6 +173,36 @@ TEST(Validation, GenuineDocumentsSignedAnew) {
   });
 }
 
+TEST(Validation, RootsAreFoundByKeyIdentifiersOfAnyLength) {
+  // 18 bytes in their OCTET STRING fill 20, as a bare SHA-1 digest does.
+  const std::string id = "0102030405060708090A0B0C0D0E0F101112";
+  const pki::Workshop shop;
+  for (const char* name : {"root", "signer", "lister"}) {
+    shop.make_key(name, pki::named_curve("P-256"));
+  }
+  const Data root = shop.self_sign("root", "-addext subjectKeyIdentifier=" + id);
+  shop.issue("signer", "root");
+  shop.self_sign("lister");
+  // A root that comes first in the list, and makes it longer than the header that is read.
+  const Data other = specimen("csca/pss.der");
+  const Data lds = std::get<Data>(part_of(specimen("chip/sod.der"), pkcs7GetLDSSecurityObject));
+  const Data sod = tlv(0x77, shop.sign("signer", pki::kSecurityObjectType, lds));
+  const auto trusting = [&](const std::string& file, const Data& contents) {
+    return [=](Border& border) {
+      border.passport.files[kSod] = sod;
+      border.folder.write(file, contents);
+      border.csca = border.folder.path();
+    };
+  };
+  const std::string found =
+      "Root CSCA certificate has been found\nCSCA certificate SKI: " + id + "\n";
+  run({
+      {"in a certificate file", trusting("root.der", root), QOR_OK, 1, 1, found.c_str()},
+      {"in a master list", trusting("roots.ml", shop.master_list("lister", {other, root})), QOR_OK,
+       1, 1, found.c_str()},
+  });
+}
+
 TEST(Validation, ChangedDataGroupsAreRefused) {
   constexpr QOR_STATUS kWrong = MRTD_EF_DG_WRONG_DATA;
   const char* const tampered = "ERROR, HASH IS NOT MATCHING! DATA IS TAMPERED!";
