@@ -27,3 +27,5 @@ endforeach()
 string(TOLOWER ${QOR_NATIVE_VENDOR_ID} native_vendor_id)
 configure_file(packaging/70-qor.rules.in 70-qor.rules @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/70-qor.rules DESTINATION ${QOR_UDEV_RULES_DIR})
+
+install(FILES LICENSE TYPE DOC)
