@@ -13,7 +13,16 @@ endif()
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion
                     -Wno-missing-field-initializers -fstack-protector-strong)
-add_compile_definitions(_GLIBCXX_ASSERTIONS $<$<CONFIG:Release>:_FORTIFY_SOURCE=2>)
+add_compile_definitions(_GLIBCXX_ASSERTIONS)
+# A release build is fortified at level 2, unless the flags, as a distribution's do, choose a level
+# (or none) of their own: that choice stands, and a second definition would only clash with it.
+foreach(language C CXX)
+  set(flags "${CMAKE_${language}_FLAGS} ${CMAKE_${language}_FLAGS_RELEASE}")
+  if(NOT flags MATCHES "-[DU] *_FORTIFY_SOURCE")
+    set(release "$<AND:$<CONFIG:Release>,$<COMPILE_LANGUAGE:${language}>>")
+    add_compile_definitions($<${release}:_FORTIFY_SOURCE=2>)
+  endif()
+endforeach()
 if(QOR_WERROR)
   add_compile_options(-Werror)
 endif()

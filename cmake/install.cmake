@@ -4,8 +4,11 @@ include(CMakePackageConfigHelpers)
 set(QOR_UDEV_RULES_DIR lib/udev/rules.d CACHE STRING "Where the udev rules are installed")
 set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/qor)
 
-# The companion finds libqor beside itself, whatever the prefix.
-set_target_properties(qor-ssl PROPERTIES INSTALL_RPATH $ORIGIN EXPORT_NAME ssl)
+# The companion finds libqor beside itself, whatever the prefix. It sits beside it in the build
+# folder too, so it is linked with that path there already: its bytes then name no folder, and the
+# install copies them as they are.
+set_target_properties(qor-ssl PROPERTIES INSTALL_RPATH $ORIGIN BUILD_WITH_INSTALL_RPATH ON
+                      EXPORT_NAME ssl)
 install(TARGETS qor qor-ssl EXPORT qor INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(DIRECTORY include/qor TYPE INCLUDE)
 
@@ -24,3 +27,5 @@ endforeach()
 string(TOLOWER ${QOR_NATIVE_VENDOR_ID} native_vendor_id)
 configure_file(packaging/70-qor.rules.in 70-qor.rules @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/70-qor.rules DESTINATION ${QOR_UDEV_RULES_DIR})
+
+install(FILES LICENSE TYPE DOC)
