@@ -30,7 +30,11 @@ QOR_HANDLE* create_handle() {
 
 void destroy_handle(QOR_HANDLE* handle) {
   if (!handle) return;
-  static_cast<void>(Port{*handle}.close());
+  {
+    // Not while the session's thread uses the link that this handle may share.
+    const PortLock lock{handle};
+    static_cast<void>(Port{*handle}.close());
+  }
   heap_free(handle);
 }
 

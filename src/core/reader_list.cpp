@@ -9,6 +9,7 @@
 #include "core/commands/identity.hpp"
 #include "core/handle.hpp"
 #include "core/open/ftdi.hpp"
+#include "core/port_lock.hpp"
 #include "core/reset.hpp"
 #include "link/ftdi.hpp"
 
@@ -94,7 +95,7 @@ Status remove_and_forget(QOR_HANDLE*& handle) {
 
 Status remove_if_silent(QOR_HANDLE& handle) {
   Reader reader{handle};
-  if (ping(reader)) return {};
+  if (const PortLock lock{&handle}; ping(reader)) return {};
   log::dp(log::kList, "(ERROR) check_already_opened: [%p]= %s (connected= %u) >>> ERASE\n",
           static_cast<void*>(&handle), handle.serial_description, 0U);
   static_cast<void>(remove(&handle));
@@ -120,6 +121,7 @@ void remove_all_silent() {
 
 void read_info(QOR_HANDLE* handle) {
   if (!handle) return;
+  const PortLock lock{handle};
   Reader reader{*handle};
   handle->opened = 1;
   handle->list_status = 0;
@@ -153,6 +155,7 @@ Status add(QOR_HANDLE*& added, const OpenOptions& options) {
 Status open_by_index(int index, QOR_HANDLE*& handle) {
   QOR_TRY(listed, at(index));
   handle = listed;
+  const PortLock lock{listed};
   if (is_open(*listed)) return {};
   Reader reader{*listed};
   if (listed->comm.use != USE_FTDI) return reopen(reader);
@@ -163,6 +166,7 @@ Status open_by_index(int index, QOR_HANDLE*& handle) {
 
 Status reopen_by_serial(std::string_view serial) {
   for (QOR_HANDLE* handle : all()) {
+    const PortLock lock{handle};
     Reader reader{*handle};
     if (field_text(handle->serial_description).starts_with(serial) && reopen(reader) &&
         probe_firmware(reader)) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <qor/lowlevel/card_polling.h>
+#include <qor/lowlevel/reader_list.h>
 #include <qor/lowlevel/tls_request.h>
 #include <qor/qor.h>
 
@@ -203,21 +204,22 @@ class SharedLink : public ::testing::TestWithParam<bool> {
   void SetUp() override {
     tag.set_pages(4, kPages);
     firmware.present(tag);
+    handle = Qor_Hnd_Create();
     if (GetParam()) {
       rig.emplace(firmware);
-      handle = rig->handle;
+      *handle = *rig->handle;
     } else {
       server.emplace(firmware, Server::Link::Pty);
-      handle = Qor_Hnd_Create();
       ASSERT_EQ(ReaderOpenExHnd(handle, 1, server->port_name(), 0, kNoReset), QOR_OK);
     }
     Qor_Hnd_SetGlobal(handle);
   }
   void TearDown() override {
-    EXPECT_EQ(StopAsyncSession(), QOR_OK);
+    if (handle) {
+      EXPECT_EQ(StopAsyncSession(), QOR_OK);
+      Qor_Hnd_Destroy(handle);
+    }
     EXPECT_EQ(journal.take(0), Events{});
-    if (rig) return;  // which forgets the default reader itself
-    Qor_Hnd_Destroy(handle);
     _hnd_qor = {};
   }
 
@@ -244,6 +246,10 @@ TEST_P(SharedLink, EveryEventArrivesAndEveryCallGetsItsOwnAnswer) {
       Data page(16);
       EXPECT_EQ(BlockRead_AKM1M(handle, page.data(), 4, QOR_MIFARE_KEY_A), QOR_OK);
       EXPECT_EQ(page, kPages);
+      // The reader list's own calls, which take a handle of any kind.
+      EXPECT_EQ(unit_check_available(handle), QOR_OK);
+      GetReaderInfo(&handle);
+      EXPECT_EQ(handle->reader_sn, firmware.serial_number);
     }
   }};
   Events expected;
@@ -260,6 +266,30 @@ TEST_P(SharedLink, EveryEventArrivesAndEveryCallGetsItsOwnAnswer) {
   EXPECT_EQ(journal.take(kEvents), expected);
   done = true;
   calls.join();
+}
+
+// Closing the shared link waits for the poll that is using it.
+TEST_P(SharedLink, IsNotClosedUnderAPoll) {
+  constexpr uint8_t kGetCardType = 0x3C;
+  std::atomic<bool> asked{false};
+  {
+    const auto held = firmware.lock();
+    firmware.intercept = [&](const Call& call) {
+      if (call.code != kGetCardType) return false;
+      asked = true;
+      std::this_thread::sleep_for(300ms);  // time enough to close the link under a poll
+      return false;
+    };
+  }
+  ASSERT_EQ(StartAsyncSession(detected, removed), QOR_OK);
+  firmware.present(tag);
+  for (int i = 0; i < 2000 && !asked; ++i) std::this_thread::sleep_for(10ms);
+  ASSERT_TRUE(asked);
+  Qor_Hnd_Destroy(std::exchange(handle, nullptr));
+  EXPECT_EQ(journal.take(1), Events{kSeen});
+  EXPECT_NE(StopAsyncSession(), QOR_OK);  // it stops, but cannot tell the reader
+  const auto held = firmware.lock();
+  firmware.intercept = nullptr;
 }
 
 TEST_F(Session, NeedsOneOfTwoSpeeds) {
