@@ -163,6 +163,41 @@ TEST(Chains, OnlyAuthoritiesVouchForOthers) {
   for (const auto& row : rows) EXPECT_EQ(verify(row.chain, row.roots), row.verdict) << row.name;
 }
 
+// As a TLS client of libssl judges: RFC 5280, 4.2.1.3 and 4.2.1.12, for servers.
+TEST(Chains, OnlyCertificatesForTlsServersServe) {
+  const Key spare = rsa_key("client");
+  const auto leaf = [](std::vector<std::string> usage, const Party& issuer = root()) {
+    return issue({"door.example", server().key, &issuer, std::move(usage)});
+  };
+  const auto middle = [&](std::string usage) {
+    return issue({"Middle", spare, &root(), {kAuthority, std::move(usage)}});
+  };
+  const Party for_servers = middle("extendedKeyUsage=serverAuth");
+  const Party for_mail = middle("extendedKeyUsage=emailProtection");
+  const Party mail_root =
+      issue({"Mail", spare, nullptr, {kAuthority, "extendedKeyUsage=emailProtection"}});
+
+  const struct {
+    const char* name;
+    std::vector<Party> chain;
+    const Party& root;
+    int verdict;
+  } rows[] = {
+      {"servers and clients", {leaf({"extendedKeyUsage=clientAuth,serverAuth"})}, root(), 255},
+      {"clients only", {leaf({"extendedKeyUsage=clientAuth"})}, root(), 43},
+      {"any purpose", {leaf({"extendedKeyUsage=anyExtendedKeyUsage"})}, root(), 43},
+      {"key encipherment", {leaf({"keyUsage=keyEncipherment"})}, root(), 255},
+      {"signatures", {leaf({"keyUsage=digitalSignature"})}, root(), 255},
+      {"key agreement", {leaf({"keyUsage=keyAgreement"})}, root(), 255},
+      {"non-repudiation only", {leaf({"keyUsage=nonRepudiation"})}, root(), 43},
+      {"through an authority for servers", {leaf({}, for_servers), for_servers}, root(), 255},
+      {"through an authority for mail", {leaf({}, for_mail), for_mail}, root(), 43},
+      // A trusted root is trusted for whatever it is trusted for.
+      {"under a root for mail", {leaf({}, mail_root)}, mail_root, 255},
+  };
+  for (const auto& row : rows) EXPECT_EQ(verify(row.chain, {row.root}), row.verdict) << row.name;
+}
+
 TEST(Chains, AnRsaSignatureMayStartWithAZeroByte) {
   const Party issuer = issue({"Small", rsa_key("small", 1024), nullptr, {kAuthority}});
   for (long serial = 1;; ++serial) {

@@ -99,6 +99,8 @@ typedef struct tls_certificate {
   bool is_ca;             /**< by its basic constraints, and its key usage if it has one */
   bool self_issued;
   uint32_t max_path_length; /**< of a CA; UINT32_MAX for no limit */
+  bool for_servers;         /**< by its extended key usage, if it has one */
+  bool for_key_exchange;    /**< by its key usage, if it has one: signing, encryption or agreement */
 } tls_certificate;
 
 #define QOR_TLS_ACCEPT 255

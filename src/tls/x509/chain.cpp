@@ -37,10 +37,21 @@ bool has_issued(const tls_certificate& issuer, Chain issued) {
          !validity_problem(&issuer) && (itself || had_right(issuer, issued));
 }
 
+// The leaf must be meant for a TLS server, and so must every authority between it and a root. A
+// root that is sent along is trusted for what it is trusted for.
+bool serves_tls(Chain chain) {
+  const tls_certificate& leaf = *chain.front();
+  return leaf.for_servers && leaf.for_key_exchange &&
+         std::ranges::all_of(chain.subspan(1), [](const tls_certificate* link) {
+           return !link || link->self_issued || link->for_servers;
+         });
+}
+
 std::optional<Alert> chain_problem(const Context& context, Chain chain) {
   for (const tls_certificate* certificate : chain) {
     if (const auto problem = validity_problem(certificate)) return problem;
   }
+  if (!serves_tls(chain)) return Alert::UnsupportedCertificate;
   const std::string& host = context.server_name;
   if (!is_linked(chain) || (!host.empty() && !is_for_host(*chain.front(), host)) ||
       !reaches_root(context.roots, chain)) {

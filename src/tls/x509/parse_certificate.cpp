@@ -16,6 +16,8 @@ constexpr uint8_t kOrganisation[] = QOR_OID_BYTES(QOR_X500, 4, 10);
 constexpr uint8_t kKeyUsage[] = QOR_OID_BYTES(QOR_X500, 29, 15);
 constexpr uint8_t kAlternativeNames[] = QOR_OID_BYTES(QOR_X500, 29, 17);
 constexpr uint8_t kBasicConstraints[] = QOR_OID_BYTES(QOR_X500, 29, 19);
+constexpr uint8_t kExtendedKeyUsage[] = QOR_OID_BYTES(QOR_X500, 29, 37);
+constexpr uint8_t kServerAuth[] = QOR_OID_BYTES(0x2B, 6, 1, 5, 5, 7, 3, 1);
 constexpr uint8_t kAuthorityAccess[] = QOR_OID_BYTES(0x2B, 6, 1, 5, 5, 7, 1, 1);
 constexpr uint8_t kOcsp[] = QOR_OID_BYTES(0x2B, 6, 1, 5, 5, 7, 48, 1);
 
@@ -28,6 +30,8 @@ constexpr std::pair<ByteView, char * QOR_TLS_NAME::*> kAttributes[] = {
 constexpr ber::Tag kDnsName = 0x82;
 constexpr ber::Tag kUri = 0x86;
 constexpr uint8_t kKeyCertSign = 0x04;
+// digitalSignature, keyEncipherment and keyAgreement: one of them serves each key exchange.
+constexpr uint8_t kKeyExchangeUses = 0x80 | 0x20 | 0x08;
 constexpr size_t kMinDnsNameSize = 3;
 
 ber::Reader reader(ByteView bytes) { return {bytes, X509_WRONG_DATA}; }
@@ -142,11 +146,23 @@ Status read_ocsp(ByteView extensions, tls_certificate& into) {
   return {};
 }
 
-bool may_sign_certificates(ByteView extensions) {
+// Whether the key usage (RFC 5280, 4.2.1.3) allows one of `uses`, which are bits of its first byte.
+bool may_use_key(ByteView extensions, uint8_t uses) {
   const auto usage = x509::find_extension(extensions, kKeyUsage);
   if (!usage) return usage.error() == X509_EXTENSION_NOT_FOUND;
   const auto bits = reader(usage->value.value).optional(ber::kBitString);
-  return bits && bits->value.size() >= 2 && (bits->value[1] & kKeyCertSign) != 0;
+  return bits && bits->value.size() >= 2 && (bits->value[1] & uses) != 0;
+}
+
+// RFC 5280, 4.2.1.12: a certificate that names its purposes serves those alone. Like libssl, this
+// does not take anyExtendedKeyUsage for a server.
+bool may_serve(ByteView extensions) {
+  auto purposes = enter_extension(extensions, kExtendedKeyUsage);
+  if (!purposes) return purposes.error() == X509_EXTENSION_NOT_FOUND;
+  while (const auto purpose = purposes->next()) {
+    if (equal(purpose->whole, kServerAuth)) return true;
+  }
+  return false;
 }
 
 // RFC 5280, 4.2.1.9 and 4.2.1.3.
@@ -159,7 +175,8 @@ Status read_authority(ByteView extensions, tls_certificate& into) {
     if (limit.empty() || limit.size() > 4 || limit.front() >= 0x80) return fail(X509_WRONG_DATA);
     into.max_path_length = big_endian(limit);
   }
-  into.is_ca = flag.value.size() == 1 && flag.value[0] != 0 && may_sign_certificates(extensions);
+  into.is_ca =
+      flag.value.size() == 1 && flag.value[0] != 0 && may_use_key(extensions, kKeyCertSign);
   return {};
 }
 
@@ -179,10 +196,14 @@ Parsed parse_certificate(ByteView der, tls_certificate& into) {
   outcome.whole = std::ranges::all_of(parts, &Status::has_value);
   into.self_issued = outcome.whole && equal(*source.issuer(), *source.subject());
 
+  into.for_servers = true;
+  into.for_key_exchange = true;
   if (const auto extensions = source.field(Field::Extensions)) {
     for (const auto read : {read_alternative_names, read_ocsp, read_authority}) {
       static_cast<void>(read(extensions->whole, into));  // each of them may be absent
     }
+    into.for_servers = may_serve(extensions->whole);
+    into.for_key_exchange = may_use_key(extensions->whole, kKeyExchangeUses);
   }
   return outcome;
 }
