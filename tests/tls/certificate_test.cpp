@@ -90,6 +90,8 @@ TEST(Certificates, HostNamesMatchWholeAndWithoutCase) {
       {"d*.example.org", "door.example.org", 42},
       {"a.*.org", "a.example.org", 42},
       {"*", "door", 42},
+      {"*.org", "example.org", 42},
+      {"*.org", "org", 42},
       {"*.", "door.", 42},
       {"door.example", "door.example.org", 42},
       {nullptr, "door", 42},

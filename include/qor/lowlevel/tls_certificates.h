@@ -60,7 +60,7 @@ QOR_API int tls_certificate_is_valid(const tls_certificate *certificate);
 
 /**
  * Whether a name in a certificate stands for the host: 0 or 42. Case does not matter. "*.D" stands
- * for D with any one label in front, and for D itself.
+ * for D with any one label in front, and for D itself, when D has two labels or more.
  *
  * - `name`: may be null.
  * - `host`: may be null.

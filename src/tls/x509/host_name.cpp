@@ -11,8 +11,10 @@ bool same(std::string_view a, std::string_view b) { return ascii::equal_ignoring
 
 bool name_matches(std::string_view name, std::string_view host) {
   if (same(name, host)) return true;
-  if (!name.starts_with("*.") || name.size() == 2) return false;
+  if (!name.starts_with("*.")) return false;
   const std::string_view domain = name.substr(2);
+  // A wildcard over a top-level domain would stand for every name in it.
+  if (domain.find('.') == std::string_view::npos) return false;
   if (same(domain, host)) return true;
   const size_t dot = host.find('.');
   return dot != 0 && dot != std::string_view::npos && same(domain, host.substr(dot + 1));
