@@ -200,6 +200,31 @@ TEST(Chains, OnlyCertificatesForTlsServersServe) {
   for (const auto& row : rows) EXPECT_EQ(verify(row.chain, {row.root}), row.verdict) << row.name;
 }
 
+// As libssl builds a path: once a trusted root has issued a certificate, what the server has sent
+// beyond it, such as a lapsed cross-certificate for that root, is not needed.
+TEST(Chains, TheChainEndsAtTheFirstCertificateThatARootHasIssued) {
+  const Key spare = rsa_key("client");
+  const Party middle = issue({"Middle", spare, &root(), {kAuthority}});
+  const Party leaf = issue({"door.example", server().key, &middle});
+  const Party old = issue({"Old", p256_key(), nullptr, {kAuthority}});
+  const Party crossed =
+      issue({"Test root", root().key, &old, {kAuthority}, "200101000000Z", "210101000000Z"});
+  const Party lapsed_leaf =
+      issue({"door.example", server().key, &middle, {}, "200101000000Z", "210101000000Z"});
+
+  const struct {
+    const char* name;
+    std::vector<Party> chain;
+    int verdict;
+  } rows[] = {
+      {"a lapsed cross-certificate after it", {leaf, middle, crossed}, 255},
+      {"an unrelated certificate after it", {leaf, middle, old}, 255},
+      {"a lapsed leaf all the same", {lapsed_leaf, middle, crossed}, 45},
+      {"no root reached", {leaf, crossed}, 45},
+  };
+  for (const auto& row : rows) EXPECT_EQ(verify(row.chain, {root()}), row.verdict) << row.name;
+}
+
 TEST(Chains, AnRsaSignatureMayStartWithAZeroByte) {
   const Party issuer = issue({"Small", rsa_key("small", 1024), nullptr, {kAuthority}});
   for (long serial = 1;; ++serial) {

@@ -46,6 +46,7 @@ QOR_API int tls_clear_certificates(tls_context *context);
  * The whole check, for tls_consume_stream(): dates, links, the context's server name IF ONE IS
  * SET, and a trusted root. Gives QOR_TLS_ACCEPT or an alert: 43 when the leaf or an authority
  * below the root is, by its key usage or extended key usage, not meant for a TLS server.
+ * What the server sends beyond the first certificate that a trusted root has issued is left out.
  *
  * - `context`: may be null.
  */

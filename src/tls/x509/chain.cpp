@@ -47,7 +47,32 @@ bool serves_tls(Chain chain) {
          });
 }
 
-std::optional<Alert> chain_problem(const Context& context, Chain chain) {
+// Whether a trusted root has issued the last of `issued`. Those with its issuer's name go first, as
+// a bundle holds a hundred or more.
+bool root_has_issued(const Certificates& roots, Chain issued) {
+  const std::string_view issuer = view(issued.back()->issuer.common_name);
+  for (const bool named : {true, false}) {
+    for (const SharedCertificate& root : roots) {
+      if ((view(root->subject.common_name) == issuer) == named && has_issued(*root, issued)) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// The certificates up to the first that a trusted root has issued, or all when there is none. As
+// libssl builds its path, what a server sends beyond that point is not needed, and may be a lapsed
+// cross-certificate for the root.
+Chain needed_part(const Certificates& roots, Chain chain) {
+  for (size_t i = 0; i < chain.size() && chain[i]; ++i) {
+    if (root_has_issued(roots, chain.first(i + 1))) return chain.first(i + 1);
+  }
+  return chain;
+}
+
+std::optional<Alert> chain_problem(const Context& context, Chain sent) {
+  const Chain chain = needed_part(context.roots, sent);
   for (const tls_certificate* certificate : chain) {
     if (const auto problem = validity_problem(certificate)) return problem;
   }
@@ -99,16 +124,8 @@ bool is_linked(Chain chain) {
 }
 
 bool reaches_root(const Certificates& roots, Chain chain) {
-  // Any root may do. Those with the issuer's name go first, as a bundle holds a hundred or more.
-  for (const bool named : {true, false}) {
-    for (size_t i = 0; i < chain.size() && chain[i]; ++i) {
-      for (const SharedCertificate& root : roots) {
-        if ((view(root->subject.common_name) == view(chain[i]->issuer.common_name)) == named &&
-            has_issued(*root, chain.first(i + 1))) {
-          return true;
-        }
-      }
-    }
+  for (size_t i = 0; i < chain.size() && chain[i]; ++i) {
+    if (root_has_issued(roots, chain.first(i + 1))) return true;
   }
   return false;
 }

@@ -19,7 +19,8 @@ bool is_linked(Chain chain);
 // A valid root that had the right to has issued one of the certificates.
 bool reaches_root(const Certificates& roots, Chain chain);
 
-// All of these, and the context's server name if it has one. Has the shape of a ChainCheck.
+// All of these, and the context's server name if it has one, over the chain up to the first
+// certificate that a trusted root has issued. Has the shape of a ChainCheck.
 int default_verify(Context* context, tls_certificate** chain, int count);
 
 }  // namespace qor::tls
