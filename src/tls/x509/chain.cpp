@@ -61,8 +61,8 @@ bool root_has_issued(const Certificates& roots, Chain issued) {
   return false;
 }
 
-// The certificates up to the first that a trusted root has issued, or all when there is none. As
-// libssl builds its path, what a server sends beyond that point is not needed, and may be a lapsed
+// The certificates up to the first that a trusted root has issued, or all when there is none. The
+// path ends there: what a server sends beyond that point is not needed, and may be a lapsed
 // cross-certificate for the root.
 Chain needed_part(const Certificates& roots, Chain chain) {
   for (size_t i = 0; i < chain.size() && chain[i]; ++i) {

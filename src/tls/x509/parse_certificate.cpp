@@ -154,8 +154,8 @@ bool may_use_key(ByteView extensions, uint8_t uses) {
   return bits && bits->value.size() >= 2 && (bits->value[1] & uses) != 0;
 }
 
-// RFC 5280, 4.2.1.12: a certificate that names its purposes serves those alone. Like libssl, this
-// does not take anyExtendedKeyUsage for a server.
+// RFC 5280, 4.2.1.12: a certificate that names its purposes serves those alone. As common TLS
+// clients do, this does not take anyExtendedKeyUsage for a server.
 bool may_serve(ByteView extensions) {
   auto purposes = enter_extension(extensions, kExtendedKeyUsage);
   if (!purposes) return purposes.error() == X509_EXTENSION_NOT_FOUND;
