@@ -16,10 +16,15 @@ Result<Hash> read_mask_hash(ber::Reader field) {
   return oid::read_hash_algorithm(algorithm, kUnsupported);
 }
 
+// A size from 128 to 255 has a sign byte in front of it.
 Result<uint8_t> read_salt_size(ber::Reader field) {
   QOR_TRY(integer, field.expect(ber::kInteger));
   if (const auto size = der::single_byte(integer)) return *size;
-  return fail(integer.value.empty() ? QOR_STATUS{PKCS7_WRONG_DATA} : kUnsupported);
+  const ByteView value = integer.value;
+  if (value.size() == 2 && der::has_short_length(integer) && value[0] == 0 && value[1] >= 0x80) {
+    return value[1];
+  }
+  return fail(value.empty() ? QOR_STATUS{PKCS7_WRONG_DATA} : kUnsupported);
 }
 
 // RFC 4055, 3.1: SHA-1, MGF1 with SHA-1, and a salt of 20 bytes.

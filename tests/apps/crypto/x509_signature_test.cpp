@@ -211,7 +211,9 @@ TEST(X509Signature, EveryScheme) {
   const std::pair<std::string, std::vector<std::string>> issuers[] = {
       {pki::rsa(1280),
        {"-sha1", "-sha256", "-sha384", "-sha512", "-sha224", pki::pss("sha256", "sha256", 32),
-        pki::pss("sha512", "sha224", 64), pki::pss("sha224", "sha384", 0)}},
+        pki::pss("sha512", "sha224", 64), pki::pss("sha224", "sha384", 0),
+        // A salt size from 128 up needs the INTEGER's sign byte.
+        pki::pss("sha1", "sha256", 128), pki::pss("sha1", "sha1", 138)}},
       {pki::named_curve("secp384r1"), {"-sha1", "-sha256", "-sha384", "-sha512", "-sha224"}},
       {pki::explicit_curve("brainpoolP256r1"), {"-sha256"}},
       {pki::explicit_curve("secp521r1"), {"-sha512"}},
