@@ -273,6 +273,10 @@ TEST(X509Signature, Refusals) {
   EXPECT_EQ(verdict(rsa + bytes("00"), rsa), X509_WRONG_LENGTH);
   EXPECT_EQ(verdict(rsa, rsa + bytes("00")), X509_WRONG_LENGTH);
   EXPECT_EQ(verdict(shop.self_sign("rsa", "-md5"), rsa), PKCS7_UNSUPPORTED_SIGNATURE_SCHEME);
+  // A signature is whole bytes: one whose BIT STRING says that its last bits are unused is not it.
+  const Data signature = std::get<Data>(part_of(rsa, X509GetSignature));
+  const Data bits_left = pki::replaced(rsa, bytes("00") + signature, bytes("03") + signature);
+  EXPECT_EQ(verdict(bits_left, rsa), X509_WRONG_DATA);
   EXPECT_EQ(verdict(Outline{.algorithm = tlv(0x30, "06 08 2A8648CE3D040302")}.der(), ecc),
             CRYPTO_SUBSYS_SIGNATURE_VERIFICATION_ERROR);
 }
