@@ -190,6 +190,7 @@ TEST(X509Signature, PssDefaultsAreSha1AndASaltOf20) {
       {by_default, pss(hash(sha1)), QOR_OK},
       {by_default, pss(mask(sha1) + salt("14")), QOR_OK},
       {by_default, pss(salt("14") + bytes("A3 03 02 01 01")), QOR_OK},
+      {by_default, pss(salt("14") + bytes("A3 03 02 01 02")), PKCS7_UNSUPPORTED_SIGNATURE_SCHEME},
       {by_default, pss(salt("20")), X509_WRONG_SIGNATURE},
       {by_default, pss(hash(sha256)), X509_WRONG_SIGNATURE},
       {by_default, pss(mask(sha1) + hash(sha1)), PKCS7_WRONG_DATA},
@@ -318,6 +319,8 @@ TEST(SignatureScheme, PssParameters) {
   const Data salt = bytes("A2 03 02 01 30");
   const std::pair<Data, QOR_STATUS> cases[] = {
       {hashes(sha384, sha1) + salt + bytes("A3 03 02 01 01"), QOR_OK},
+      {hashes(sha384, sha1) + salt + bytes("A3 03 02 01 02"), PKCS7_UNSUPPORTED_SIGNATURE_SCHEME},
+      {hashes(sha384, sha1) + salt + bytes("A3 03 04 01 01"), PKCS7_WRONG_DATA},
       {hashes(sha384, sha1), PKCS7_WRONG_DATA},
       {hashes(sha384, sha1, "09") + salt, PKCS7_WRONG_DATA},
       {hashes(md5, sha1) + salt, PKCS7_UNSUPPORTED_SIGNATURE_SCHEME},
