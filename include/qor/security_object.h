@@ -21,9 +21,10 @@ QOR_BEGIN_DECLS
  * MRTD_WARNING_DOES_NOT_CONTAINS_DS_CERT, or an X509_* status about the certificate's key. Plain
  * rsaEncryption is PKCS #1 v1.5 with the signer's digest algorithm (RFC 3370), and is
  * PKCS7_UNSUPPORTED_SIGNATURE_SCHEME unless that is SHA-1 or a SHA-2, as is any other signature
- * algorithm that is not a QOR_SIGNATURE_SCHEME. An RSA modulus may have from 128 to 2048 bytes
- * (1024 to 16384 bits, counted in whole bytes), and RSA-PSS parameters that are left out have their
- * defaults, as in X509VerifyDerCertSignature().
+ * algorithm that is not a QOR_SIGNATURE_SCHEME. Plain ecPublicKey is ECDSA with the signer's
+ * digest algorithm in the same way, which must be SHA-1, SHA-224, SHA-256, SHA-384 or SHA-512.
+ * An RSA modulus may have from 128 to 2048 bytes (1024 to 16384 bits, counted in whole bytes), and
+ * RSA-PSS parameters that are left out have their defaults, as in X509VerifyDerCertSignature().
  *
  * This alone does not make a document genuine: the signed digest, the data groups and the
  * certificate's issuer must be checked too. MRTDValidate() does all of it.

@@ -88,6 +88,9 @@ Result<ByteView> Certificate::signature() const {
 Status Certificate::verify_signed_by(const Certificate& issuer) const {
   QOR_TRY(key, issuer.public_key());
   QOR_TRY(tbs, field(Field::Tbs));
+  QOR_TRY(bits, field(Field::Signature));
+  // A signature is whole bytes, so no bit of the last one may be unused.
+  if (bits.value.empty() || bits.value.front() != 0) return fail(X509_WRONG_DATA);
   QOR_TRY(value, signature());
   QOR_TRY(algorithm, field(Field::SignatureAlgorithm));
   QOR_TRY(scheme, crypto::parse_signature_scheme(algorithm.whole));

@@ -16,10 +16,22 @@ Result<Hash> read_mask_hash(ber::Reader field) {
   return oid::read_hash_algorithm(algorithm, kUnsupported);
 }
 
+// A size from 128 to 255 has a sign byte in front of it.
 Result<uint8_t> read_salt_size(ber::Reader field) {
   QOR_TRY(integer, field.expect(ber::kInteger));
   if (const auto size = der::single_byte(integer)) return *size;
-  return fail(integer.value.empty() ? QOR_STATUS{PKCS7_WRONG_DATA} : kUnsupported);
+  const ByteView value = integer.value;
+  if (value.size() == 2 && der::has_short_length(integer) && value[0] == 0 && value[1] >= 0x80) {
+    return value[1];
+  }
+  return fail(value.empty() ? QOR_STATUS{PKCS7_WRONG_DATA} : kUnsupported);
+}
+
+// RFC 4055, 3.1: the trailer field is 1, for the byte BC, and no other is known.
+Status check_trailer(ber::Reader field) {
+  QOR_TRY(integer, field.expect(ber::kInteger));
+  if (der::single_byte(integer) != 1) return fail(kUnsupported);
+  return {};
 }
 
 // RFC 4055, 3.1: SHA-1, MGF1 with SHA-1, and a salt of 20 bytes.
@@ -92,10 +104,14 @@ Result<PssParameters> parse_pss_parameters(ByteView der, Omitted omitted) {
     QOR_TRY(salt_size, read_salt_size(*salt_field));
     parameters.salt_size = salt_size;
   }
-  // Where fields may be left out, one out of its place would otherwise pass for a default.
-  if (omitted == Omitted::Default && !fields.empty()) {
-    QOR_TRY(trailer, fields.next());
-    if (trailer.tag != ber::context(3)) return fail(PKCS7_WRONG_DATA);
+  if (!fields.empty()) {
+    QOR_TRY(trailer, ber::Reader{fields}.next());
+    if (trailer.tag == ber::context(3)) {
+      QOR_CHECK(check_trailer({trailer.value, PKCS7_WRONG_DATA}));
+    } else if (omitted == Omitted::Default) {
+      // Where fields may be left out, one out of its place would otherwise pass for a default.
+      return fail(PKCS7_WRONG_DATA);
+    }
   }
   return parameters;
 }

@@ -28,15 +28,29 @@ struct KeyFields {
   Checked birth;
   Checked expiry;
 
-  bool hold(std::string_view mrz) const {
-    return is_numeric(birth.text(mrz)) && is_numeric(expiry.text(mrz)) && number.holds(mrz) &&
-           birth.holds(mrz) && expiry.holds(mrz);
+  bool dates_hold(std::string_view mrz) const {
+    return is_numeric(birth.text(mrz)) && is_numeric(expiry.text(mrz)) && birth.holds(mrz) &&
+           expiry.holds(mrz);
   }
+  bool hold(std::string_view mrz) const { return number.holds(mrz) && dates_hold(mrz); }
 };
 
 constexpr KeyFields kTd1{{5, kNumberLength}, {30, kDateLength}, {38, kDateLength}};
 constexpr KeyFields kLowerLine{{0, kNumberLength}, {13, kDateLength}, {21, kDateLength}};
 constexpr Checked kPersonalNumber{28, 14};
+
+// A TD1 number of more than 9 characters has a filler in the place of its check digit. Its other
+// characters open the optional data, followed by the check digit over the whole number and a
+// filler.
+bool long_number_holds(std::string_view mrz) {
+  const Checked& number = kTd1.number;
+  if (number.digit(mrz) != kFiller) return false;
+  const std::string_view optional_data = mrz.substr(number.start + number.length + 1, 15);
+  const size_t end = optional_data.find(kFiller);
+  if (end == std::string_view::npos || end < 2) return false;
+  const std::string whole = std::string{number.text(mrz)}.append(optional_data.substr(0, end - 1));
+  return has_check_digit(whole, optional_data[end - 1]);
+}
 
 Result<unsigned> value_of(char character) {
   if (ascii::is_digit(character)) return character - '0';
@@ -113,7 +127,8 @@ Status check_td1(std::string_view mrz) {
   const std::string composite = kTd1.number.with_digit(mrz).append(optional_data) +
                                 kTd1.birth.with_digit(mrz) +
                                 kTd1.expiry.with_digit(mrz).append(optional_data2);
-  return require(kTd1.hold(mrz) && has_check_digit(composite, mrz[59]));
+  const bool number_holds = kTd1.number.holds(mrz) || long_number_holds(mrz);
+  return require(number_holds && kTd1.dates_hold(mrz) && has_check_digit(composite, mrz[59]));
 }
 
 Status check_td3(std::string_view mrz) {

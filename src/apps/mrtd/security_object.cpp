@@ -146,17 +146,23 @@ Result<ByteView> SecurityObject::signed_digest() const {
 Result<crypto::SignatureScheme> SecurityObject::signature_scheme() const {
   QOR_TRY(algorithm, field(SodField::SignatureAlgorithm));
   QOR_TRY(identifier, ber::Reader{algorithm.value, PKCS7_WRONG_DATA}.expect(ber::kOid));
-  if (!equal(identifier.whole, oid::pub_key_rsa)) {
+  // RFC 3370, 3.2: rsaEncryption is PKCS #1 v1.5 with the signer's digest algorithm. Some issuers
+  // name ecPublicKey the same way, for ECDSA with that digest algorithm.
+  const bool rsa = equal(identifier.whole, oid::pub_key_rsa);
+  if (!rsa && !equal(identifier.whole, oid::pub_key_ecdsa)) {
     return crypto::parse_signature_scheme(algorithm.whole);
   }
-  // RFC 3370, 3.2: rsaEncryption is PKCS #1 v1.5 with the signer's digest algorithm.
   const auto hash = signed_digest_algorithm();
   if (code_of(hash) == MRTD_UNKNOWN_DIGEST_ALGORITHM) {
     return fail(PKCS7_UNSUPPORTED_SIGNATURE_SCHEME);
   }
   QOR_CHECK(hash);
-  return crypto::SignatureScheme{
-      QOR_SCHEME_RSA_SHA1 + static_cast<uint32_t>(*hash), crypto::SchemeKind::Pkcs1, {}};
+  const auto offset = static_cast<uint32_t>(*hash);
+  if (rsa)
+    return crypto::SignatureScheme{QOR_SCHEME_RSA_SHA1 + offset, crypto::SchemeKind::Pkcs1, {}};
+  // The ECDSA schemes end with SHA-224.
+  if (*hash > crypto::Hash::Sha224) return fail(PKCS7_UNSUPPORTED_SIGNATURE_SCHEME);
+  return crypto::SignatureScheme{QOR_SCHEME_ECDSA_SHA1 + offset, crypto::SchemeKind::Ecdsa, {}};
 }
 
 Status SecurityObject::verify_signature() const {

@@ -190,6 +190,7 @@ TEST(X509Signature, PssDefaultsAreSha1AndASaltOf20) {
       {by_default, pss(hash(sha1)), QOR_OK},
       {by_default, pss(mask(sha1) + salt("14")), QOR_OK},
       {by_default, pss(salt("14") + bytes("A3 03 02 01 01")), QOR_OK},
+      {by_default, pss(salt("14") + bytes("A3 03 02 01 02")), PKCS7_UNSUPPORTED_SIGNATURE_SCHEME},
       {by_default, pss(salt("20")), X509_WRONG_SIGNATURE},
       {by_default, pss(hash(sha256)), X509_WRONG_SIGNATURE},
       {by_default, pss(mask(sha1) + hash(sha1)), PKCS7_WRONG_DATA},
@@ -211,7 +212,9 @@ TEST(X509Signature, EveryScheme) {
   const std::pair<std::string, std::vector<std::string>> issuers[] = {
       {pki::rsa(1280),
        {"-sha1", "-sha256", "-sha384", "-sha512", "-sha224", pki::pss("sha256", "sha256", 32),
-        pki::pss("sha512", "sha224", 64), pki::pss("sha224", "sha384", 0)}},
+        pki::pss("sha512", "sha224", 64), pki::pss("sha224", "sha384", 0),
+        // A salt size from 128 up needs the INTEGER's sign byte.
+        pki::pss("sha1", "sha256", 128), pki::pss("sha1", "sha1", 138)}},
       {pki::named_curve("secp384r1"), {"-sha1", "-sha256", "-sha384", "-sha512", "-sha224"}},
       {pki::explicit_curve("brainpoolP256r1"), {"-sha256"}},
       {pki::explicit_curve("secp521r1"), {"-sha512"}},
@@ -271,6 +274,10 @@ TEST(X509Signature, Refusals) {
   EXPECT_EQ(verdict(rsa + bytes("00"), rsa), X509_WRONG_LENGTH);
   EXPECT_EQ(verdict(rsa, rsa + bytes("00")), X509_WRONG_LENGTH);
   EXPECT_EQ(verdict(shop.self_sign("rsa", "-md5"), rsa), PKCS7_UNSUPPORTED_SIGNATURE_SCHEME);
+  // A signature is whole bytes: one whose BIT STRING says that its last bits are unused is not it.
+  const Data signature = std::get<Data>(part_of(rsa, X509GetSignature));
+  const Data bits_left = pki::replaced(rsa, bytes("00") + signature, bytes("03") + signature);
+  EXPECT_EQ(verdict(bits_left, rsa), X509_WRONG_DATA);
   EXPECT_EQ(verdict(Outline{.algorithm = tlv(0x30, "06 08 2A8648CE3D040302")}.der(), ecc),
             CRYPTO_SUBSYS_SIGNATURE_VERIFICATION_ERROR);
 }
@@ -312,6 +319,8 @@ TEST(SignatureScheme, PssParameters) {
   const Data salt = bytes("A2 03 02 01 30");
   const std::pair<Data, QOR_STATUS> cases[] = {
       {hashes(sha384, sha1) + salt + bytes("A3 03 02 01 01"), QOR_OK},
+      {hashes(sha384, sha1) + salt + bytes("A3 03 02 01 02"), PKCS7_UNSUPPORTED_SIGNATURE_SCHEME},
+      {hashes(sha384, sha1) + salt + bytes("A3 03 04 01 01"), PKCS7_WRONG_DATA},
       {hashes(sha384, sha1), PKCS7_WRONG_DATA},
       {hashes(sha384, sha1, "09") + salt, PKCS7_WRONG_DATA},
       {hashes(md5, sha1) + salt, PKCS7_UNSUPPORTED_SIGNATURE_SCHEME},

@@ -121,6 +121,22 @@ TEST(Mrz, FaultsThatTheCompositeDigitHides) {
   EXPECT_EQ(MRTD_MRZSubjacentCheck("L898902C36UTO7408122F1204159<<<<<<<<<<<<<<<8"), QOR_OK);
 }
 
+TEST(Mrz, ALongDocumentNumberGoesOnInTheOptionalData) {
+  // A filler in the place of the check digit; the rest of the number, its check digit over all of
+  // it, and a filler open the optional data. Each row has its composite digit.
+  const std::string card = with(kTd1, 0, "ID");
+  const std::pair<std::string, QOR_STATUS> cases[] = {
+      {with(card, 14, "<7349"), QOR_OK},
+      {with(with(card, 14, "<7348"), 59, "3"), MRTD_MRZ_CHECK_ERROR},
+      {with(with(card, 14, "<<<<<"), 59, "7"), MRTD_MRZ_CHECK_ERROR},
+      {with(with(card, 14, "<7<<<"), 59, "8"), MRTD_MRZ_CHECK_ERROR},
+  };
+  for (const auto& [mrz, status] : cases) {
+    EXPECT_EQ(validate_TD1_format(mrz.data()), status) << mrz;
+    EXPECT_EQ(MRTD_MRZCheck(mrz.data(), size(mrz)), status) << mrz;
+  }
+}
+
 TEST(MrzText, EachFormatHasItsLines) {
   char* text = nullptr;
   ASSERT_EQ(MRZSprintfDataTD1Format(&text, "|", kCard.data()), QOR_OK);

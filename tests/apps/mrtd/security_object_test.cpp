@@ -243,6 +243,25 @@ TEST_F(SignedSecurityObject, RsaEncryptionTakesTheHashOfTheDigestAlgorithm) {
   EXPECT_EQ(verdict(named_rsa), PKCS7_SIG_SCH_NOT_MATCH_CERT_KEY_TYPE);
 }
 
+TEST_F(SignedSecurityObject, EcPublicKeyTakesTheHashOfTheDigestAlgorithm) {
+  // Some issuers name the key's algorithm in place of an ECDSA scheme, as with rsaEncryption.
+  const Data sod = signed_by(pki::named_curve("P-256"), "-md sha384");
+  const auto said_signed_with = [&](const Data& digest_algorithm, const Data& certificate) {
+    return SodOutline{.certificates = tlv(0xA0, certificate),
+                      .digest_algorithm = digest_algorithm,
+                      .attributes = std::get<Data>(part_of(sod, pkcs7GetSignedAttrs)),
+                      .algorithm = tlv(0x30, "06 07 2A8648CE3D0201"),
+                      .signature = tlv(0x04, std::get<Data>(part_of(sod, pkcs7GetSignature)))}
+        .der();
+  };
+  const Data signer = std::get<Data>(part_of(sod, pkcs7GetCert));
+  const Data rsa = std::get<Data>(part_of(signed_by(pki::rsa(1024), ""), pkcs7GetCert));
+  EXPECT_EQ(verdict(said_signed_with(sha2("02"), signer)), QOR_OK);
+  EXPECT_EQ(verdict(said_signed_with(sha2("01"), signer)), PKCS7_WRONG_SIGNATURE);
+  EXPECT_EQ(verdict(said_signed_with(sha2("06"), signer)), PKCS7_UNSUPPORTED_SIGNATURE_SCHEME);
+  EXPECT_EQ(verdict(said_signed_with(sha2("02"), rsa)), PKCS7_SIG_SCH_NOT_MATCH_CERT_KEY_TYPE);
+}
+
 TEST_F(SignedSecurityObject, OnlyTheFirstCertificateCounts) {
   const auto certificate_of = [](const Data& sod) {
     return std::get<Data>(part_of(sod, pkcs7GetCert));
