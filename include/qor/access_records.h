@@ -216,7 +216,8 @@ QOR_API QOR_STATUS yvo_get_card_number(uint32_t *number);
 /**
  * @name yvo_set_credit_and_period_validity
  * Sets the credit and the period in which it is valid. Years are full ones; the reader keeps those
- * from 2000 to 2255. A date that mktime() cannot represent is QOR_PARAMETERS_ERROR.
+ * from 2000 to 2255. Another year, a field above 255 or a date that mktime() cannot represent is
+ * QOR_PARAMETERS_ERROR, and nothing is sent.
  * @{
  */
 QOR_API QOR_STATUS yvo_set_credit_and_period_validityHnd(QOR_HANDLE *handle, int32_t credit,

@@ -22,10 +22,16 @@ constexpr Command kGetCredit{0x5B};
 constexpr Command kSetCredit{0x5C};
 
 constexpr int32_t kFirstYear = 2000;
+constexpr int32_t kLastYear = kFirstYear + 255;
 
-// Any date passes that the C library can place in time: it takes 31 April as 1 May.
-Result<Block> encode_date(int64_t year, int64_t month, int day, int hour, int minute) {
-  if (!std::in_range<int>(year - 1900) || !std::in_range<int>(month - 1)) {
+bool fits_byte(int32_t value) { return std::in_range<uint8_t>(value); }
+
+// Any date passes that the C library can place in time (it takes 31 April as 1 May) and that the
+// reader's bytes hold as it is: a year it does not keep, or a field above 255, would come back as
+// another date.
+Result<Block> encode_date(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute) {
+  if (year < kFirstYear || year > kLastYear) return fail(QOR_PARAMETERS_ERROR);
+  if (!fits_byte(month) || !fits_byte(day) || !fits_byte(hour) || !fits_byte(minute)) {
     return fail(QOR_PARAMETERS_ERROR);
   }
   std::tm date{.tm_min = minute,
