@@ -42,8 +42,9 @@ QOR_API QOR_STATUS SetSpeakerFrequency(uint16_t hertz);
 /** @} */
 
 /**
- * The same for readers built on the PN7462, where only 0 stands for no tone. Below 8 Hz the period
- * no longer fits the reader's 16 bits.
+ * The same for readers built on the PN7462, which count half periods and take any frequency.
+ * The reader is given the period 0xFFFF for 0, and below 8 Hz, where the period does not fit its
+ * 16 bits.
  */
 QOR_API QOR_STATUS PN7462_SetSpeakerFrequencyHnd(QOR_HANDLE *handle, uint16_t hertz);
 

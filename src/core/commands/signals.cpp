@@ -16,9 +16,11 @@ constexpr uint16_t kLowestTone = 20;
 constexpr uint16_t kHighestTone = 20'000;
 constexpr uint16_t kNoTone = 0xFFFF;
 
+// A period that does not fit the reader's 16 bits is no tone, not the wrong one that its low
+// bits would give.
 Status set_period(Reader& reader, uint32_t microseconds) {
-  return status_of(
-      reader.command(word_request(kSetSpeakerPeriod, static_cast<uint16_t>(microseconds))));
+  const uint16_t period = microseconds < kNoTone ? static_cast<uint16_t>(microseconds) : kNoTone;
+  return status_of(reader.command(word_request(kSetSpeakerPeriod, period)));
 }
 
 }  // namespace

@@ -19,6 +19,10 @@ TEST_F(Signals, Sound) {
       {CALL(SetSpeakerFrequency(20001)), asks("73 FF FF") + answers("73")},
       {CALL(PN7462_SetSpeakerFrequencyHnd(handle, 1000)), asks("73 F4 01") + answers("73")},
       {CALL(PN7462_SetSpeakerFrequencyHnd(handle, 0)), asks("73 FF FF") + answers("73")},
+      // Below 8 Hz the period does not fit 16 bits, and is no tone rather than a wrong one.
+      {CALL(PN7462_SetSpeakerFrequencyHnd(handle, 8)), asks("73 24 F4") + answers("73")},
+      {CALL(PN7462_SetSpeakerFrequencyHnd(handle, 7)), asks("73 FF FF") + answers("73")},
+      {CALL(PN7462_SetSpeakerFrequencyHnd(handle, 1)), asks("73 FF FF") + answers("73")},
   });
 }
 
