@@ -80,6 +80,8 @@ Result<Bytes> collect_response_apdu(Reader& reader, Intro intro, size_t limit) {
     append(response, block);
     if (intro.val1() != kMoreFollows) return response;
     QOR_TRY(next, reader.read_final(kApdu));
+    // Only a response intro announces a block; a still-working one here brings none.
+    if (next.is(Intro::kStillWorking, kApdu)) return fail(QOR_APDU_TRANSCEIVE_ERROR);
     if (!next.is(Intro::kResponse, kApdu)) return fail(QOR_COMMUNICATION_ERROR);
     intro = next;
   }

@@ -57,10 +57,12 @@ TEST_F(ApduWire, OnlyTheRightIntroCarriesTheNextStep) {
       // An answer before the command is whole: the rest must not go out as a command of its own.
       {CALL(exchange("11*256 22*44")), piece + answers("94", "90 00"), QOR_COMMUNICATION_ERROR},
       // The acknowledge that asks for more of the command is no response.
-      {CALL(exchange("11*4")), header + chained + answers("94", "90 00"),
-       QOR_COMMUNICATION_ERROR},
+      {CALL(exchange("11*4")), header + chained + answers("94", "90 00"), QOR_COMMUNICATION_ERROR},
       {CALL(exchange("11*4")), header + answers("94 00 5A", "33*8") + chained,
        QOR_COMMUNICATION_ERROR},
+      {CALL(exchange("11*4")),
+       header + answers("94 00 5A", "33*8") + "< A1 94 85 03 00 00 ck 90 00 ck",
+       QOR_APDU_TRANSCEIVE_ERROR},
   });
   EXPECT_EQ(length, 0U);
 }
