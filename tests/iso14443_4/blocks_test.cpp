@@ -107,6 +107,9 @@ TEST_F(Iso14443, AChainedResponseStaysWithinItsCapacity) {
       {begun + answers("91", "00*5 04 03 44 90 00"), QOR_MAX_SIZE_EXCEEDED, "11 22 33", "EE EE"},
       {first + answers("90", "00*5 07 02 11*4 90 00"), QOR_MAX_SIZE_EXCEEDED, "", "EE EE"},
       {endless, QOR_COMMUNICATION_ERROR, "11 22 33", "EE EE"},
+      // An S(WTX) request or an R-block carries no part of the response.
+      {first + answers("90", "00*5 02 F2 01"), QOR_COMMUNICATION_ERROR, "", "EE EE"},
+      {begun + answers("91", "00*5 03 A2 90 00"), QOR_COMMUNICATION_ERROR, "11 22 33", "EE EE"},
   };
   const uint8_t data = 0xDD;
   for (const auto& row : cases) {
