@@ -63,7 +63,11 @@ Result<Intro> send_command_apdu(Reader& reader, ByteView command) {
     static_cast<void>(reader.port().set_timeout(kApduTimeout));  // a dead link shows in the read
     Result<Intro> answer = await_answer(reader);
     static_cast<void>(reader.port().set_timeout(kUsualTimeout));
-    if (!answer || last) return answer;
+    if (!answer) return answer;
+    // A response before the last piece would leave the rest to go out as a command of its own,
+    // and an acknowledge after it announces no response block.
+    if (answer->is(Intro::kResponse, kApdu) != last) return fail(QOR_COMMUNICATION_ERROR);
+    if (last) return answer;
   }
 }
 
@@ -76,6 +80,9 @@ Result<Bytes> collect_response_apdu(Reader& reader, Intro intro, size_t limit) {
     append(response, block);
     if (intro.val1() != kMoreFollows) return response;
     QOR_TRY(next, reader.read_final(kApdu));
+    // Only a response intro announces a block; a still-working one here brings none.
+    if (next.is(Intro::kStillWorking, kApdu)) return fail(QOR_APDU_TRANSCEIVE_ERROR);
+    if (!next.is(Intro::kResponse, kApdu)) return fail(QOR_COMMUNICATION_ERROR);
     intro = next;
   }
   return fail(QOR_MAX_SIZE_EXCEEDED);

@@ -18,6 +18,13 @@ constexpr ByteArray<3> kStopChannel{0, 0, 2};
 // Empty blocks never reach the limit on the response's size, so they need one of their own.
 constexpr int kMaxEmptyBlocks = 16;
 
+// The two top bits of a PCB are 00 for an I-block; R- and S-blocks carry no data of the APDU.
+constexpr uint8_t kBlockKind = 0xC0;
+
+bool is_i_block(const CardBlock& block) {
+  return block.bytes.empty() || (block.bytes.front() & kBlockKind) == 0;
+}
+
 Result<CardBlock> parse_block(const std::optional<Bytes>& reply, Command command) {
   if (!reply) return CardBlock{};
   ByteReader fields{*reply};
@@ -39,6 +46,7 @@ Status follow_chain(Reader& reader, ByteView command, size_t limit, ChainedRespo
   int empty_blocks = 0;
   for (auto block = exchange_i_block(reader, command);; block = exchange_r_block(reader, kAck)) {
     QOR_CHECK(status_of(block));
+    if (!is_i_block(*block)) return fail(QOR_COMMUNICATION_ERROR);
     const ByteView information = block->information();
     if (information.size() > limit - response.bytes.size()) return fail(QOR_MAX_SIZE_EXCEEDED);
     append(response.bytes, information);

@@ -9,8 +9,9 @@ Result<std::optional<Bytes>> read_optional_block(Reader& reader, const Intro& in
 }
 
 Result<std::optional<Bytes>> read_card_reply(Reader& reader, Command command) {
-  QOR_TRY(intro, reader.read_intro());
-  const Status verdict = judge_final(intro, command);
+  // A still-working intro is no reply: the card's block comes after it.
+  QOR_TRY(intro, reader.await_intro(command, Final::Patient));
+  const Status verdict = judge_final(intro, command, Final::Patient);
   // This one error still comes with a block, which must not stay in the link.
   if (code_of(verdict) == QOR_VALUE_BLOCK_ADDR_INVALID) {
     QOR_CHECK(read_optional_block(reader, intro));

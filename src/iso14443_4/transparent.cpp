@@ -28,7 +28,9 @@ Result<Bytes> exchange_front_end_frame(Reader& reader, const std::array<bool, 5>
 
 Status start_transparent_mode(Reader& reader, const std::array<bool, 3>& flags, uint32_t value,
                               Milliseconds port_timeout) {
-  QOR_CHECK(reader.send({kFrontEnd, low_byte(pack(flags) << 1)}, Block{}.le32(value).u8(0)));
+  // Only the final intro says whether the mode began; raw bytes may not go out before it.
+  QOR_CHECK(reader.send({kFrontEnd, low_byte(pack(flags) << 1)}, Block{}.le32(value).u8(0),
+                        Final::Patient));
   return reader.port().set_timeout(port_timeout);
 }
 

@@ -50,6 +50,23 @@ TEST_F(ApduWire, AFailureDeliversNothing) {
   EXPECT_EQ(response[0], 0);
 }
 
+TEST_F(ApduWire, OnlyTheRightIntroCarriesTheNextStep) {
+  const std::string piece = "> 55 94 AA 01 01 5A ck < AC 94 CA 01 01 5A ck > 11*256 ck";
+  const std::string chained = "< AC 94 CA 03 00 5A ck 90 00 ck";
+  run({
+      // An answer before the command is whole: the rest must not go out as a command of its own.
+      {CALL(exchange("11*256 22*44")), piece + answers("94", "90 00"), QOR_COMMUNICATION_ERROR},
+      // The acknowledge that asks for more of the command is no response.
+      {CALL(exchange("11*4")), header + chained + answers("94", "90 00"), QOR_COMMUNICATION_ERROR},
+      {CALL(exchange("11*4")), header + answers("94 00 5A", "33*8") + chained,
+       QOR_COMMUNICATION_ERROR},
+      {CALL(exchange("11*4")),
+       header + answers("94 00 5A", "33*8") + "< A1 94 85 03 00 00 ck 90 00 ck",
+       QOR_APDU_TRANSCEIVE_ERROR},
+  });
+  EXPECT_EQ(length, 0U);
+}
+
 TEST_F(ApduWire, EndlessEmptyBlocksEndInAStatus) {
   std::string blocks;
   for (int i = 0; i < 9000; ++i) blocks += " DE 94 ED 01 00 5A ck ck";

@@ -76,6 +76,13 @@ TEST_F(Iso14443, SingleBlocks) {
   run({{CALL(send(0, 1)), asks("90 04 32", "11") + answers("90")}});
   EXPECT_EQ(size, 0);
 
+  // The reader may say that it still works before the card's block comes.
+  const std::string working = "< A1 90 85 00 00 00 ck";
+  run({{CALL(send(0, 1)),
+        asks("90 04 32", "11") + working + working + answers("90", "00*5 03 02 90 00")}});
+  EXPECT_EQ(size, 3);
+  EXPECT_EQ(slice(answer, 0, 3), bytes("02 90 00"));
+
   size_t wide_size = SIZE_MAX;
   run({{CALL(Qor_i_block_transceive(0, 50, 1, data.data(), &wide_size, answer, &value)),
         asks("7F 04 32", "11") + answers("7F", "07 00 00 00 02 02 AF")}});
@@ -100,6 +107,9 @@ TEST_F(Iso14443, AChainedResponseStaysWithinItsCapacity) {
       {begun + answers("91", "00*5 04 03 44 90 00"), QOR_MAX_SIZE_EXCEEDED, "11 22 33", "EE EE"},
       {first + answers("90", "00*5 07 02 11*4 90 00"), QOR_MAX_SIZE_EXCEEDED, "", "EE EE"},
       {endless, QOR_COMMUNICATION_ERROR, "11 22 33", "EE EE"},
+      // An S(WTX) request or an R-block carries no part of the response.
+      {first + answers("90", "00*5 02 F2 01"), QOR_COMMUNICATION_ERROR, "", "EE EE"},
+      {begun + answers("91", "00*5 03 A2 90 00"), QOR_COMMUNICATION_ERROR, "11 22 33", "EE EE"},
   };
   const uint8_t data = 0xDD;
   for (const auto& row : cases) {

@@ -48,6 +48,18 @@ TEST_F(Transparent, OneFramedExchange) {
   EXPECT_EQ(hex(slice(answer, 0, length)), "0A 0B");
 }
 
+TEST_F(Transparent, TheReaderMayStillWorkBeforeItAnswers) {
+  const std::string working = "< A1 63 85 00 00 00 ck";
+  uint8_t answer[254] = {}, length = 0;
+  run({
+      {CALL(card_transceive(0, 0, 0, 0, 0, 0, nullptr, 0, answer, &length)),
+       asks("63 00", "00*6") + working + answers("63", "0A 0B")},
+      {CALL(card_transceive_mode_start(0, 0, 0, 50)),
+       asks("63 02", "00*5") + working + refuses("08"), QOR_NO_CARD},
+  });
+  EXPECT_EQ(hex(slice(answer, 0, length)), "0A 0B");
+}
+
 TEST_F(Transparent, ShortAnswersAndAnUnconfirmedExit) {
   const uint8_t frame[2] = {0x30, 0x04};
   Data answer(4, 0xEE);
