@@ -86,8 +86,10 @@ uint32_t fill_network_buffer(QOR_HANDLE& handle, size_t wanted) {
     const ByteSpan room = ByteSpan{handle.rx_buf}.subspan(handle.rx_count);
     const auto received = net::receive(socket_of(handle), room, deadline);
     if (!received) break;
-    // Anyone can send to a UDP port; only the reader's datagrams count.
-    if (!received->sender || received->sender->s_addr == handle.remote_address.sin_addr.s_addr) {
+    // Anyone can send to a UDP port; only the datagrams from the reader's address and port count.
+    const net::Address& reader = handle.remote_address;
+    if (!received->sender || (received->sender->sin_addr.s_addr == reader.sin_addr.s_addr &&
+                              received->sender->sin_port == reader.sin_port)) {
       handle.rx_count += static_cast<uint32_t>(received->size);
     }
     if (deadline.passed()) break;
