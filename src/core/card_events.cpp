@@ -131,10 +131,12 @@ Status report_events(QOR_HANDLE& handle) {
 Status collect_card_events(QOR_HANDLE& handle) { return collect_after(events_home(handle), ""); }
 
 // Runs between a command's intro and its block, so it allocates nothing: a failure here would leave
-// the reader waiting for the block.
+// the reader waiting for the block. Card texts do not stretch the wait: once the read time-out has
+// passed, one that is still coming ends the read, as a short answer does.
 Status read_past_card_events(QOR_HANDLE& handle, ByteSpan intro) {
   Port port{handle};
   QOR_HANDLE& home = events_home(handle);
+  const Deadline deadline{port.timeout()};
   std::array<char, kMaxRead> text;
   size_t size = 0;
   for (uint32_t count = 0; count < kMaxRead; ++count) {
@@ -147,6 +149,7 @@ Status read_past_card_events(QOR_HANDLE& handle, ByteSpan intro) {
     const std::string_view rest = keep_events(home, {text.data(), size});
     std::memmove(text.data(), rest.data(), rest.size());
     size = rest.size();
+    if (deadline.passed()) return fail(QOR_COMMUNICATION_BREAK);
   }
   return fail(QOR_COMMUNICATION_ERROR);
 }

@@ -11,7 +11,6 @@
 namespace qor {
 namespace {
 
-constexpr auto kReadTimeout = 1000ms;
 constexpr auto kConnectTimeout = 3000ms;
 
 struct Endpoints {
@@ -61,7 +60,7 @@ Status open_network(QOR_HANDLE& handle, std::string_view address, Transport tran
   QOR_TRY(socket, transport == Transport::Tcp
                       ? net::connect_tcp(handle.remote_address, kConnectTimeout)
                       : net::open_udp(transport == Transport::Udp ? endpoints.local_port : 0));
-  QOR_CHECK(net::set_receive_timeout(socket.get(), kReadTimeout));
+  QOR_CHECK(net::set_receive_timeout(socket.get(), kNetworkReadTimeout));
 
   adopt_descriptor(handle, handle.sock, std::move(socket));
   handle.opened = 1;
@@ -81,13 +80,15 @@ int close_network(QOR_HANDLE& handle) {
 }
 
 uint32_t fill_network_buffer(QOR_HANDLE& handle, size_t wanted) {
-  const Deadline deadline{kReadTimeout};
+  const Deadline deadline{kNetworkReadTimeout};
   while (handle.rx_count < std::min(wanted, sizeof handle.rx_buf)) {
     const ByteSpan room = ByteSpan{handle.rx_buf}.subspan(handle.rx_count);
     const auto received = net::receive(socket_of(handle), room, deadline);
     if (!received) break;
-    // Anyone can send to a UDP port; only the reader's datagrams count.
-    if (!received->sender || received->sender->s_addr == handle.remote_address.sin_addr.s_addr) {
+    // Anyone can send to a UDP port; only the datagrams from the reader's address and port count.
+    const net::Address& reader = handle.remote_address;
+    if (!received->sender || (received->sender->sin_addr.s_addr == reader.sin_addr.s_addr &&
+                              received->sender->sin_port == reader.sin_port)) {
       handle.rx_count += static_cast<uint32_t>(received->size);
     }
     if (deadline.passed()) break;

@@ -11,6 +11,8 @@ namespace qor {
 
 inline constexpr uint16_t kReaderPort = 8881;
 inline constexpr uint16_t kSecondReaderPort = 8882;
+// How long a read waits, whatever the handle's time-out says.
+inline constexpr auto kNetworkReadTimeout = 1000ms;
 
 enum class Transport { Tcp, Udp, UnboundUdp };
 

@@ -141,6 +141,17 @@ Status Port::set_timeout(Milliseconds timeout) {
   return {};
 }
 
+Milliseconds Port::timeout() const {
+  switch (handle_.comm.use) {
+    case USE_FTDI:
+      return ftdi::read_timeout(handle_.ftHandle).value_or(Milliseconds{0});
+    case USE_NETWORK:
+      return kNetworkReadTimeout;
+    default:
+      return Milliseconds{handle_.timeout_ms};
+  }
+}
+
 Status Port::set_rts(bool asserted) {
   if (handle_.comm.rts == RTS_DISCONNECTED) return {};
   switch (handle_.comm.use) {

@@ -31,6 +31,7 @@ class Port {
 
   // The read time-out. Network links always wait a second.
   Status set_timeout(Milliseconds timeout);
+  Milliseconds timeout() const;
   Status set_rts(bool asserted);
   Status set_speed(uint32_t bits_per_second);
   Status close();

@@ -43,14 +43,17 @@ class Search {
   int found_ = 0;
 };
 
+// The answer comes within one read time-out, however slowly its bytes trickle in.
 Result<std::string> ask_network_address(Reader& reader) {
   constexpr size_t kMaxLength = 31;
   QOR_CHECK(reader.port().write(as_bytes("!GET_DEVICE_IP_AD!")));
+  const Deadline deadline{reader.port().timeout()};
   std::string address;
   while (address.size() <= kMaxLength) {
     QOR_TRY(byte, reader.port().read_byte());
     if (byte == '\n') return address.substr(0, address.find('\r'));
     address += static_cast<char>(byte);
+    if (deadline.passed()) return fail(QOR_COMMUNICATION_BREAK);
   }
   return fail(QOR_COMMUNICATION_ERROR);
 }

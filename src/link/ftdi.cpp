@@ -218,6 +218,11 @@ Status set_read_timeout(Handle handle, Milliseconds timeout) {
   return {};
 }
 
+Result<Milliseconds> read_timeout(Handle handle) {
+  QOR_TRY(device, find(handle));
+  return device->read_timeout;
+}
+
 Status set_rts(Handle handle, bool asserted) {
   QOR_TRY(device, find(handle));
   return check(ftdi_setrts(device->context.get(), asserted ? 1 : 0));

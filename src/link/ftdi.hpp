@@ -57,6 +57,7 @@ Status close(Handle handle);
 Status configure(Handle handle, uint32_t bits_per_second, Milliseconds read_timeout);
 Status set_speed(Handle handle, uint32_t bits_per_second);
 Status set_read_timeout(Handle handle, Milliseconds timeout);
+Result<Milliseconds> read_timeout(Handle handle);
 Status set_rts(Handle handle, bool asserted);
 Status purge(Handle handle);
 // Drops only what has come in, and leaves what is still on its way out.

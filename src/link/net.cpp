@@ -104,7 +104,7 @@ Result<Received> receive(int socket, ByteSpan buffer, const Deadline& deadline) 
     const ssize_t count = recvfrom(socket, buffer.data(), buffer.size(), MSG_DONTWAIT,
                                    reinterpret_cast<sockaddr*>(&sender), &size);
     if (count >= 0 && sender.sin_family == AF_INET) {
-      return Received{static_cast<size_t>(count), sender.sin_addr};
+      return Received{static_cast<size_t>(count), sender};
     }
     if (count > 0) return Received{static_cast<size_t>(count), std::nullopt};
     if (count == 0 || (errno != EAGAIN && errno != EINTR)) return fail(QOR_COMMUNICATION_BREAK);

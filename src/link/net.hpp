@@ -33,7 +33,7 @@ Result<size_t> send(int socket, ByteView bytes, const Address& to);
 
 struct Received {
   size_t size;
-  std::optional<in_addr> sender;  // datagrams only
+  std::optional<Address> sender;  // datagrams only
 };
 
 // One datagram, or what a stream has. QOR_TIMEOUT_ERR at the deadline, QOR_COMMUNICATION_BREAK when

@@ -1,3 +1,4 @@
+#include <qor/card_events.h>
 #include <qor/lowlevel/frame.h>
 #include <qor/lowlevel/port.h>
 
@@ -70,6 +71,18 @@ TEST_F(Frames, AReaderThatIsStillWorkingForEverIsGivenUp) {
   };
   uint8_t intro[7];
   EXPECT_EQ(GetAndTestResponseIntroSam(handle, intro, 0x17), QOR_TIMEOUT_ERR);
+}
+
+// Card texts may come before an intro, but they do not stretch the wait for it.
+TEST_F(Frames, ACardTextThatTricklesOnIsGivenUpAtTheTimeOut) {
+  size_t sent = 0;
+  rig.bridge.on_idle = [&] {
+    pause(300ms);
+    rig.bridge.to_host = bytes(sent++ == 0 ? "21" : "'A'");
+  };
+  run({{CALL(SetAsyncCardIdSendConfig(5, 1, '!', '!', 1, 115200)), "> 55 3D AA 08 07 00 ck",
+        QOR_COMMUNICATION_BREAK}});
+  EXPECT_LE(sent, 5U);
 }
 
 }  // namespace

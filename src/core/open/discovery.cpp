@@ -28,7 +28,7 @@ void ask(const net::Address& whom, uint16_t local_port, ByteView question,
   const Deadline window{kReplyWindow};
   ByteArray<kReplySize + 1> reply;
   while (const auto received = net::receive(socket->get(), reply, window)) {
-    if (done(at_most(reply, received->size), received->sender.value_or(in_addr{})) ||
+    if (done(at_most(reply, received->size), received->sender.value_or(net::Address{}).sin_addr) ||
         window.passed()) {
       return;
     }

@@ -4,6 +4,7 @@
 #include <asm/termbits.h>
 #include <fcntl.h>
 #include <sys/ioctl.h>
+#include <sys/socket.h>
 
 #include <qor/lowlevel/network.h>
 #include <qor/lowlevel/open_steps.h>
@@ -217,8 +218,15 @@ TEST_F(Link, UdpHearsOnlyItsOwnReaderAndKeepsWhatIsNotYetRead) {
   ASSERT_EQ(getsockname(handle->sock, reinterpret_cast<sockaddr*>(&ours), &size), 0);
   ours.sin_addr = {htonl(INADDR_LOOPBACK)};
 
+  // One from another host, and one from the reader's host but another port.
   const auto stranger = net::open_udp(0);  // sends from 127.0.0.1
   ASSERT_TRUE(net::send(stranger->get(), bytes("66*7"), ours));
+  const Descriptor neighbour{socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0)};
+  const net::Address readers_host = net::make_address(*net::parse_host("127.0.0.2"), 0);
+  ASSERT_EQ(
+      bind(neighbour.get(), reinterpret_cast<const sockaddr*>(&readers_host), sizeof readers_host),
+      0);
+  ASSERT_TRUE(net::send(neighbour.get(), bytes("77*7"), ours));
   firmware.send(counting(10));
   Data first(7);
   EXPECT_EQ(PortRead(handle, first.data(), 7), QOR_OK);

@@ -1,5 +1,6 @@
 #include <qor/lowlevel/network.h>
 
+#include "base/clock.hpp"
 #include "sandbox.hpp"
 #include "support/bridge.hpp"
 
@@ -87,6 +88,44 @@ TEST_F(Discovery, TheListPrefersANetworkedReadersNetworkLink) {
   ASSERT_EQ(ReaderList_OpenByIndex(0, &handle), QOR_OK);
   EXPECT_EQ(serial_of(handle), "QN000002");
   EXPECT_TRUE(!first.open && second.open);
+}
+
+// A networked reader whose answer to the address question never ends.
+class Trickler : public Device {
+ public:
+  Trickler() {
+    reader_.connect([this](DataView data) { send(data); });
+  }
+
+  bool asked = false;
+
+ private:
+  // Until the host gives up and sends something else.
+  void on_bytes(DataView data) override {
+    asked = copy(data) == bytes("'!GET_DEVICE_IP_AD!'");
+    if (!asked) reader_.receive(data);
+  }
+  void on_reset() override { reader_.reset(); }
+
+  Firmware reader_;
+};
+
+TEST_F(Discovery, ANetworkAddressThatTricklesInIsGivenUpAtTheTimeOut) {
+  Trickler trickler;
+  Bridge bridge{trickler, "A", "Qor Netro"};
+  int sent = 0;
+  bridge.on_idle = [&] {
+    if (!trickler.asked) return;
+    pause(300ms);
+    bridge.to_host = bytes("'1'");
+    ++sent;
+  };
+  skip_pauses(true);
+  int32_t count = 0;
+  ReaderList_UpdateAndGetCount(&count);
+  skip_pauses(false);
+  EXPECT_EQ(count, 1);
+  EXPECT_LE(sent, 5);
 }
 
 }  // namespace
