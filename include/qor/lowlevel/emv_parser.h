@@ -180,7 +180,8 @@ QOR_API bool findEMVTagValue(const QOR_EMV_NODE *tree, uint8_t tag, uint8_t *val
 /**
  * READ RECORD on the default reader, repeated if the card asks for another Le. The warning 62 82
  * counts as 90 00. EMV_ERR_READING_RECORD for any other status word, which is then in `sw`;
- * EMV_ERR_IN_CARD_READER, with `length` and `sw` 0, when the exchange fails.
+ * EMV_ERR_IN_CARD_READER, with `length` and `sw` 0, when the exchange fails. An SFI outside 1 to
+ * 30 is EMV_ERR_READING_RECORD, with nothing sent.
  */
 QOR_API QOR_STATUS emvReadRecord(uint8_t data[QOR_EMV_MAX_RECORD], uint32_t *length, uint8_t sfi,
     uint8_t record, uint8_t sw[2]);

@@ -9,6 +9,9 @@ constexpr uint32_t kAnyLength = 256;
 constexpr uint8_t kByRecordNumber = 0x04;
 constexpr uint8_t kSw1WrongLe = 0x6C;
 constexpr uint16_t kSwEndOfRecord = 0x6282;
+// P2 has five bits for the file: 0 stands for the current file, 31 is reserved, and a larger
+// number would lose its top bits and name another file.
+constexpr uint8_t kMaxSfi = 30;
 
 }  // namespace
 
@@ -26,6 +29,7 @@ Result<ApduResponse> get_data(Reader& reader, Tag tag) {
 }
 
 Result<ApduResponse> request_record(Reader& reader, uint8_t sfi, uint8_t number) {
+  if (sfi == 0 || sfi > kMaxSfi) return fail(EMV_ERR_READING_RECORD);
   Apdu command{0x00, 0xB2, number, low_byte(sfi << 3 | kByRecordNumber), {}, kAnyLength};
   Result<ApduResponse> response = transceive(reader, command);
   if (response && response->sw >> 8 == kSw1WrongLe) {

@@ -1,5 +1,7 @@
 #include "apps/emv/read_out.hpp"
 
+#include <algorithm>
+
 #include <qor/emv.h>
 
 #include "apps/emv/commands.hpp"
@@ -50,7 +52,9 @@ class ReadOut {
     QOR_TRY(fci, logged(keep(response.data), "getAid OK -> newEmvTag()"));
     QOR_TRY(afl, start_processing(fci));
     for (const QOR_EMV_AFL& file : afl) {
-      for (unsigned number = file.first_record; number <= file.last_record; ++number) {
+      // Record 0 would be whichever record is current.
+      for (unsigned number = std::max(file.first_record, uint8_t{1}); number <= file.last_record;
+           ++number) {
         static_cast<void>(keep_record(file.sfi, number));  // the others may do
       }
     }

@@ -108,6 +108,18 @@ TEST_F(EmvReadOut, ReadRecord) {
   EXPECT_EQ(outputs(), bytes("6C03"));
   run({{CALL(read()), {{kNewest, "90"}}, EMV_ERR_IN_CARD_READER}});
   EXPECT_EQ(outputs(), bytes("0000"));
+  // P2 holds SFIs 1 to 30: 0 is the current file, and 43 would come out as 11.
+  for (const uint8_t sfi : {uint8_t{0}, uint8_t{31}, uint8_t{43}}) {
+    run({{CALL(emvReadRecord(record.data(), &length, sfi, 1, word.data())),
+          {},
+          EMV_ERR_READING_RECORD}});
+  }
+}
+
+TEST_F(EmvReadOut, AflEntriesThatNameNoRecordAreNotRead) {
+  run({{CALL(pan()), selected(fci(""), {{kNoOptions, "80 0E 1980 00010100 08000000 08010100 9000"},
+                                        {"00 B2 01 0C 00", kPanRecord}})}});
+  EXPECT_STREQ(text, "4111111111111111");
 }
 
 TEST_F(EmvReadOut, TheNewestTransactionWithItsExactAmount) {
@@ -165,6 +177,9 @@ TEST_F(EmvReadOut, NoTransactionIsMadeUp) {
       {CALL(transaction()), with_log("01", "9A00", {}), EMV_ERR_TAG_WRONG_SIZE},
       {CALL(transaction()), with_log("01", "9A03 9C81FE", {}), EMV_ERR_TAG_WRONG_SIZE},
       {CALL(transaction()), newest("9A03", "6A83"), EMV_ERR_READING_RECORD},
+      {CALL(transaction()),
+       selected(fci(tlv("BF0C", "9F4D 02 2B01")), {{"80 CA 9F 4F 00", "9F4F 02 9A03 9000"}}),
+       EMV_ERR_READING_RECORD},
       {CALL(transaction()), newest("9A03", "90"), EMV_ERR_IN_CARD_READER},
       {CALL(transaction()), newest("9A03 9C01", "241231 9000"), EMV_ERR_READING_RECORD},
       {CALL(transaction()), newest("9A02", "2412 9000"), EMV_ERR_TAG_WRONG_SIZE},
