@@ -36,7 +36,8 @@ QOR_API QOR_STATUS EMV_GetPAN(const char *df_name, char *pan);
  * two decimals, whatever the currency.
  *
  * EMV_ERR_TAG_NOT_FOUND when the card keeps no log. EMV_ERR_READING_RECORD when the log is empty,
- * or its newest entry is withheld or cut short; EMV_ERR_IN_CARD_READER when that exchange fails.
+ * in a file that is not 1 to 30, or its newest entry is withheld or cut short;
+ * EMV_ERR_IN_CARD_READER when that exchange fails.
  * EMV_ERR_TAG_WRONG_SIZE when the log's format gives a field or a record an impossible size.
  *
  * - `description`: at most `QOR_EMV_TRANSACTION_SIZE` bytes, written.
