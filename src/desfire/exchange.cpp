@@ -17,9 +17,10 @@ Result<Reply> read_reply(Reader& reader, const Intro& intro) {
 }
 
 // The final answer is read even after a broken transfer, since it may name the cause. But it cannot
-// vouch for bytes that did not travel.
+// vouch for bytes that did not travel. While the card works, the reader may say so first: its
+// verdict comes after that.
 Result<Reply> finish(Reader& reader, const Frame& frame, const Status& transfer = {}) {
-  QOR_TRY(intro, reader.read_final(frame.request.code));
+  QOR_TRY(intro, reader.read_final(frame.request.code, Final::Patient));
   QOR_TRY(reply, read_reply(reader, intro));
   if (reply.has_block) QOR_CHECK(transfer);
   return std::move(reply);

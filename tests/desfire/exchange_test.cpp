@@ -71,6 +71,25 @@ TEST_F(DesfireExchange, OnlyAWholeReportReachesTheCaller) {
                 });
 }
 
+TEST_F(DesfireExchange, TheReaderMaySayThatItStillWorksBeforeItAnswers) {
+  const std::string working = "< A1 8C 85 00 00 00 ck ";
+  const std::string request = asks("8C", kSlot);
+  const auto format = [&] { return Qor_int_DesfireFormatCard(9, REPORT); };
+  succeed({{"once", format, request + working + answers("8C", kDone)},
+           {"twice", format, request + working + working + answers("8C", kDone)}});
+  run_expecting(DESFIRE_CARD_PERMISSION_DENIED,
+                {{"then refuses", format, request + working + answers("8C", kDenied)}});
+  run_expecting(kUntouched,
+                {{"then fails", format, request + working + refuses("08"), QOR_NO_CARD}});
+
+  // The same holds after the pieces of a write.
+  const Data data = counting(161);
+  succeed({{CALL(Qor_int_DesfireWriteStdDataFile(9, kAid, 2, 7, 0, 161, 3, data.data(), REPORT)),
+            asks("82", kSlot + "56 34 12 02 07 01 00 00 A1 00 03 " + hex(slice(data, 0, 160))) +
+                "< AD > 01 " + hex(slice(data, 160, 1)) + " < DD < A1 82 85 00 00 00 ck" +
+                answers("82", kDone)}});
+}
+
 class DesfireTransfer : public DesfireTest {
  protected:
   std::function<QOR_STATUS()> write(uint16_t length) {
